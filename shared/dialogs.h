@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+namespace suite {
+
+// Message and input boxes. The real one runs Qt's modal boxes (a nested event loop, so timers
+// keep ticking); tests script the answers.
+class Dialogs {
+public:
+    enum class Buttons { Ok, OkCancel, YesNo };
+    enum class Icon { None, Error, Question, Warning, Information };
+    enum class Answer { Ok, Cancel, Yes, No };
+
+    virtual ~Dialogs() = default;
+    virtual Answer message(const QString& text, const QString& title, Buttons buttons = Buttons::Ok,
+                           Icon icon = Icon::None) = 0;
+    // The typed text; an empty string when cancelled.
+    virtual QString input(const QString& prompt, const QString& title, const QString& initial = {}) = 0;
+    virtual void beep() = 0;
+};
+
+}  // namespace suite

@@ -1,0 +1,27 @@
+#pragma once
+#include <QTimer>
+
+namespace suite {
+
+// A form's timer: ticks every interval while enabled. An interval of 0 never ticks (a plain
+// QTimer would fire continuously), and short intervals use a precise timer.
+class FormTimer : public QObject {
+    Q_OBJECT
+public:
+    FormTimer(QObject* parent, int intervalMs, bool enabled);
+    void setEnabled(bool on);
+    bool isEnabled() const { return enabled_; }
+    void setInterval(int ms);
+    int interval() const { return interval_; }
+
+signals:
+    void tick();
+
+private:
+    void apply();
+    QTimer timer_;
+    int interval_;
+    bool enabled_;
+};
+
+}  // namespace suite

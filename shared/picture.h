@@ -1,0 +1,26 @@
+#pragma once
+#include <QLabel>
+
+namespace suite {
+
+// A picture control: shows a bitmap loaded from a file of the program folder. A missing or
+// unreadable file leaves it empty (nothing drawn). Mouse moves over it stop here, as they do
+// over any control; connect mouseMoved to react to them.
+class Picture : public QLabel {
+    Q_OBJECT
+public:
+    explicit Picture(QWidget* parent, const QRect& twips = {});
+    void load(const QString& relativePath);  // e.g. "\image\t-a-2.bmp"
+    QString loadedPath() const { return loaded_; }
+
+signals:
+    void mouseMoved();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QString loaded_;
+};
+
+}  // namespace suite

@@ -1,0 +1,41 @@
+// Tavomi, the typing tutor: wires the real services and starts with the splash.
+#include "audio/espeakspeech.h"
+#include "audio/sdlsound.h"
+#include "character/characterwindow.h"
+#include "koreanui.h"
+#include "muloag.h"
+#include "mumain.h"
+#include "realservices.h"
+#include "screens.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);  // the program ends by its own menus
+    suite::installKoreanUi(app);
+
+    suite::SdlSound sound;
+    suite::EspeakSpeech speech(sound);
+    suite::CharacterWindow character(speech);
+    suite::QtDialogs dialogs;
+    suite::SystemClock clock;
+    suite::StdRandom random;
+    suite::ProcessPrograms programs;
+    suite::Services services{character, sound, dialogs, clock, random, programs};
+
+    std::unique_ptr<suite::tavomi::mumain> menu;
+    auto* splash = new suite::tavomi::muloag(services, [&] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        menu = std::make_unique<suite::tavomi::mumain>(services, suite::tavomi::createScreen,
+                                                       screen ? screen->geometry().size() : QSize(1024, 768));
+        menu->showMenu();
+    });
+    splash->show();
+    const int code = app.exec();
+    menu.reset();
+    return code;
+}

@@ -1,0 +1,101 @@
+#pragma once
+#include "formtimer.h"
+#include "hotspot.h"
+#include "picture.h"
+#include "services.h"
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace suite::tavomi {
+
+enum class Screen { Form1, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11 };
+
+class mumain;
+class ModeScreen;
+// Builds a mode's window; the main menu shows it.
+using ScreenFactory = std::function<ModeScreen*(Screen, mumain&)>;
+
+// Where the character stands when it is at home: its frame 20 pixels inside the lower right
+// corner of the screen (screen size in pixels, twips rounded and divided by 15).
+QPoint homePosition(const QSize& screenPixels, int characterWidth, int characterHeight);
+
+// The main menu: the hub of the typing program. It owns the character's home, the effects
+// switch Option12 and the exit timer Timer1; every mode window is shown over it.
+class mumain : public QWidget {
+    Q_OBJECT
+public:
+    mumain(Services& services, ScreenFactory factory, const QSize& screenPixels);
+    ~mumain() override;
+
+    Services& services() { return services_; }
+    bool effectsOn() const { return Option12->isChecked(); }
+
+    // Any form shows the main menu this way: visible and in front.
+    void showMenu();
+    // The exit timer: a form that wants the program to end after a short pause enables it.
+    FormTimer* exitTimer() { return Timer1; }
+    ModeScreen* openedScreen(Screen screen) const;
+
+    // Handlers, named as the form's events.
+    void Picture1MouseMove();
+    void Label1Click();   // closes the option panel
+    void Label10Click();  // opens the option panel
+    void Label11Click();  // "end"
+    void Label12Click();  // "h"
+    void Timer1Tick();
+    void openScreen(Screen screen);
+
+    int homeLeft = 0;
+    int homeTop = 0;
+    int musicState = 1;
+
+    // Controls, bottom-most first as they stack.
+    Picture* Picture1;
+    HotSpot* Label4;
+    HotSpot* Label5;
+    Picture* Image1;
+    Picture* Image2;
+    HotSpot* Label2;
+    HotSpot* Label3;
+    HotSpot* Label13;
+    HotSpot* Label14;
+    Picture* Image3;
+    HotSpot* Label6;
+    HotSpot* Label7;
+    HotSpot* Label8;
+    HotSpot* Label9;
+    HotSpot* Label10;
+    HotSpot* Label11;
+    HotSpot* Label12;
+    Picture* Image4;
+    Picture* Image5;
+    HotSpot* Label1;
+    std::array<QCheckBox*, 11> Check{};  // Check1 to Check10 at their own numbers
+    QRadioButton* Option12;
+    QRadioButton* Option13;
+    FormTimer* Timer1;
+    // Music players mid2 and mid4 to mid10 (mid3 does not exist).
+    std::array<std::unique_ptr<SoundPlayer>, 11> mid;
+
+signals:
+    void menuShown();
+
+private:
+    void load();
+    void startCharacter();
+    void hover(HotSpot* label, Picture* image, const QString& relativePath);
+    void musicPlayersClose();
+
+    Services& services_;
+    ScreenFactory factory_;
+    QSize screen_;
+    std::array<QPointer<ModeScreen>, 10> opened_;
+};
+
+}  // namespace suite::tavomi

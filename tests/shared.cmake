@@ -1,0 +1,2 @@
+suite_test(tst_programfolder tst_programfolder.cpp LIBS suite_text)
+suite_test(tst_formtimer tst_formtimer.cpp LIBS suite_shared)

@@ -1,0 +1,315 @@
+// The main menu driven as a user would: hovering, the option panel, help, end, and every mode's
+// way back home.
+#include "fakes.h"
+#include "modescreen.h"
+#include "mumain.h"
+#include "programfolder.h"
+#include "screens.h"
+#include "twips.h"
+
+#include <QtTest>
+#include <memory>
+
+using namespace suite;
+using namespace suite::tavomi;
+Q_DECLARE_METATYPE(suite::tavomi::Screen)
+
+namespace {
+
+QPoint centreOf(int left, int top, int width, int height)
+{
+    return twipsRect(left, top, width, height).center();
+}
+
+}  // namespace
+
+class TestMainMenu : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::FakeServices> fakes;
+    std::unique_ptr<mumain> menu;
+
+    void clickAt(QWidget* window, QPoint pos)
+    {
+        QTest::mouseMove(window->windowHandle(), pos);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pos);
+        QCoreApplication::processEvents();
+    }
+    void moveTo(QPoint pos) { QTest::mouseMove(menu->windowHandle(), pos); }
+
+private slots:
+    void initTestCase() { setProgramFolder(qEnvironmentVariable("SUITE_DIR")); }
+
+    void init()
+    {
+        fakes = std::make_unique<test::FakeServices>();
+        menu = std::make_unique<mumain>(fakes->services, createScreen, QSize(1024, 768));
+        menu->showMenu();
+        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+    }
+
+    void cleanup()
+    {
+        menu.reset();
+        fakes.reset();
+    }
+
+    void homePositionKeepsTheFrameInsideTheCorner_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("home");
+        QTest::newRow("1024 x 768, 128 frame") << QSize(1024, 768) << QSize(128, 128) << QPoint(876, 620);
+        QTest::newRow("1920 x 1080, 100 x 140") << QSize(1920, 1080) << QSize(100, 140) << QPoint(1800, 920);
+    }
+
+    void homePositionKeepsTheFrameInsideTheCorner()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, home);
+        QCOMPARE(homePosition(screen, frame.width(), frame.height()), home);
+    }
+
+    void loadStartsTheCharacterInOrder()
+    {
+        const QStringList expected{"Load", "SoundEffectsOn:1", "Top:620", "Left:876", "LanguageID:1042", "Show",
+                                   "AutoPopupMenu:0"};
+        QCOMPARE(fakes->assistant.calls, expected);
+        QCOMPARE(menu->homeLeft, 876);
+        QCOMPARE(menu->homeTop, 620);
+    }
+
+    void loadHidesThePanelAndKeepsEffectsOn()
+    {
+        for (QWidget* hidden : {static_cast<QWidget*>(menu->Check[1]), static_cast<QWidget*>(menu->Check[2]),
+                                static_cast<QWidget*>(menu->Check[6]), static_cast<QWidget*>(menu->Label1),
+                                static_cast<QWidget*>(menu->Image2), static_cast<QWidget*>(menu->Image3),
+                                static_cast<QWidget*>(menu->Image4), static_cast<QWidget*>(menu->Image5),
+                                static_cast<QWidget*>(menu->Option12), static_cast<QWidget*>(menu->Option13)})
+            QVERIFY(!hidden->isVisible());
+        QVERIFY(menu->effectsOn());
+        QVERIFY(menu->Check[3]->isChecked());
+        QVERIFY(!menu->Timer1->isEnabled());
+        QCOMPARE(menu->musicState, 1);
+    }
+
+    void returnHomePutsTheCharacterBack()
+    {
+        fakes->assistant.calls.clear();
+        emit fakes->assistant.returnHome();
+        QCOMPARE(fakes->assistant.calls, (QStringList{"Top:620", "Left:876"}));
+    }
+
+    void hoverShowsItsPictureAndBackgroundHidesAll_data()
+    {
+        QTest::addColumn<QRect>("label");
+        QTest::addColumn<int>("image");  // 1, 2 or 3
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("기본 자리 연습") << QRect(960, 2670, 1935, 255) << 2 << "\\image\\t2-a-1.bmp";
+        QTest::newRow("짧은글 연습") << QRect(1080, 3320, 1455, 255) << 2 << "\\image\\t2-a-3.bmp";
+        QTest::newRow("긴글연습") << QRect(1080, 3660, 1335, 255) << 2 << "\\image\\t2-a-4.bmp";
+        QTest::newRow("타자검정") << QRect(1080, 4290, 1335, 255) << 2 << "\\image\\t2-a-2.bmp";
+        QTest::newRow("산성비") << QRect(8160, 2550, 1215, 255) << 3 << "\\image\\t3-a-1.bmp";
+        QTest::newRow("전쟁") << QRect(8160, 3200, 855, 255) << 3 << "\\image\\t3-a-2.bmp";
+        QTest::newRow("단어잡기") << QRect(8280, 3840, 1215, 255) << 3 << "\\image\\t3-a-3.bmp";
+        QTest::newRow("달리기") << QRect(8280, 4500, 975, 255) << 3 << "\\image\\t3-a-4.bmp";
+        QTest::newRow("h") << QRect(8040, 5520, 375, 255) << 1 << "\\image\\t-a-3.bmp";
+        QTest::newRow("option") << QRect(8520, 5520, 855, 255) << 1 << "\\image\\t-a-4.bmp";
+        QTest::newRow("end") << QRect(9600, 5280, 735, 735) << 1 << "\\image\\t-a-2.bmp";
+    }
+
+    void hoverShowsItsPictureAndBackgroundHidesAll()
+    {
+        QFETCH(QRect, label);
+        QFETCH(int, image);
+        QFETCH(QString, picture);
+        Picture* images[] = {menu->Image1, menu->Image2, menu->Image3};
+        Picture* shown = images[image - 1];
+
+        moveTo(centreOf(label.x(), label.y(), label.width(), label.height()));
+        QTRY_VERIFY(shown->isVisible());
+        QCOMPARE(shown->loadedPath(), picture);
+        QVERIFY(!shown->pixmap().isNull());
+
+        moveTo(QPoint(350, 60));  // bare background under the title
+        QTRY_VERIFY(!menu->Image1->isVisible());
+        QVERIFY(!menu->Image2->isVisible());
+        QVERIFY(!menu->Image3->isVisible());
+
+        moveTo(centreOf(label.x(), label.y(), label.width(), label.height()));
+        QTRY_VERIFY(shown->isVisible());
+    }
+
+    void entriesOpenTheirModes_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<Screen>("opens");
+        QTest::newRow("기본 자리 연습") << centreOf(960, 2670, 1935, 255) << Screen::Form6;
+        QTest::newRow("짧은글 연습") << centreOf(1080, 3320, 1455, 255) << Screen::Form3;
+        QTest::newRow("긴글연습 covers Label4") << centreOf(1080, 3660, 975, 210) << Screen::Form10;
+        QTest::newRow("타자검정") << centreOf(1080, 4290, 1335, 255) << Screen::Form11;
+        QTest::newRow("Label5's strip") << twipsRect(960, 4280, 1335, 255).topLeft() + QPoint(3, 8) << Screen::Form5;
+        QTest::newRow("산성비") << centreOf(8160, 2550, 1215, 255) << Screen::Form1;
+        QTest::newRow("전쟁") << centreOf(8160, 3200, 855, 255) << Screen::Form7;
+        QTest::newRow("단어잡기") << centreOf(8280, 3840, 1215, 255) << Screen::Form8;
+        QTest::newRow("달리기") << centreOf(8280, 4500, 975, 255) << Screen::Form9;
+    }
+
+    void entriesOpenTheirModes()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(Screen, opens);
+        clickAt(menu.get(), at);
+        QVERIFY(menu->openedScreen(opens));
+        QVERIFY(menu->openedScreen(opens)->isVisible());
+        for (Screen other : {Screen::Form1, Screen::Form3, Screen::Form4, Screen::Form5, Screen::Form6, Screen::Form7,
+                             Screen::Form8, Screen::Form9, Screen::Form10, Screen::Form11})
+            if (other != opens)
+                QVERIFY(!menu->openedScreen(other));
+        QVERIFY(menu->isVisible());  // the menu stays under the mode
+    }
+
+    void passageMenuOpensItsDrillAndUnloads()
+    {
+        clickAt(menu.get(), centreOf(1080, 3660, 1335, 255));
+        ModeScreen* passages = menu->openedScreen(Screen::Form10);
+        QVERIFY(passages);
+        QPointer<ModeScreen> watch(passages);
+        clickAt(passages, centreOf(1560, 2400, 2055, 375));
+        QVERIFY(menu->openedScreen(Screen::Form4));
+        QVERIFY(!menu->openedScreen(Screen::Form10));
+        QTRY_VERIFY(!watch);
+    }
+
+    void backHotSpotTakesItsOwnOrder_data()
+    {
+        QTest::addColumn<QPoint>("entry");
+        QTest::addColumn<Screen>("screen");
+        QTest::addColumn<QStringList>("steps");
+        const QStringList stopFirst{"Stop", "Menu", "Unload"};
+        QTest::newRow("Form1") << centreOf(8160, 2550, 1215, 255) << Screen::Form1
+                               << QStringList{"Menu", "Stop", "Unload", "Stop"};
+        QTest::newRow("Form3") << centreOf(1080, 3320, 1455, 255) << Screen::Form3
+                               << QStringList{"Menu", "Stop", "Unload", "Stop"};
+        QTest::newRow("Form6") << centreOf(960, 2670, 1935, 255) << Screen::Form6
+                               << QStringList{"Menu", "Stop", "Unload", "Stop"};
+        QTest::newRow("Form7") << centreOf(8160, 3200, 855, 255) << Screen::Form7
+                               << QStringList{"Menu", "Stop", "Unload", "Stop"};
+        QTest::newRow("Form5") << twipsRect(960, 4280, 1335, 255).topLeft() + QPoint(3, 8) << Screen::Form5 << stopFirst;
+        QTest::newRow("Form8") << centreOf(8280, 3840, 1215, 255) << Screen::Form8 << stopFirst;
+        QTest::newRow("Form9") << centreOf(8280, 4500, 975, 255) << Screen::Form9
+                               << QStringList{"Stop", "Menu", "Stop", "Unload"};
+    }
+
+    void backHotSpotTakesItsOwnOrder()
+    {
+        QFETCH(QPoint, entry);
+        QFETCH(Screen, screen);
+        QFETCH(QStringList, steps);
+        clickAt(menu.get(), entry);
+        ModeScreen* mode = menu->openedScreen(screen);
+        QVERIFY(mode);
+        QVERIFY(QTest::qWaitForWindowExposed(mode));
+        QPointer<ModeScreen> watch(mode);
+
+        QStringList& calls = fakes->assistant.calls;
+        calls.clear();
+        connect(menu.get(), &mumain::menuShown, this, [&calls] { calls << "Menu"; });
+        connect(mode, &ModeScreen::unloaded, this, [&calls] { calls << "Unload"; });
+        const int backWidth = (screen == Screen::Form8 || screen == Screen::Form9) ? 975 : 855;
+        clickAt(mode, centreOf(9000, 5280, backWidth, 735));
+
+        QCOMPARE(calls, steps);
+        QTRY_VERIFY(!watch);
+        QVERIFY(!menu->openedScreen(screen));
+        QVERIFY(menu->isVisible());
+        QVERIFY(menu->effectsOn());  // the menu's state carries on
+    }
+
+    void backFromTheLongDrillAfterItsPassageMenu()
+    {
+        clickAt(menu.get(), centreOf(1080, 3660, 1335, 255));
+        clickAt(menu->openedScreen(Screen::Form10), centreOf(1800, 1200, 1455, 255));
+        ModeScreen* drill = menu->openedScreen(Screen::Form4);
+        QVERIFY(drill);
+        QVERIFY(QTest::qWaitForWindowExposed(drill));
+        QStringList& calls = fakes->assistant.calls;
+        calls.clear();
+        connect(menu.get(), &mumain::menuShown, this, [&calls] { calls << "Menu"; });
+        connect(drill, &ModeScreen::unloaded, this, [&calls] { calls << "Unload"; });
+        clickAt(drill, centreOf(9000, 5280, 855, 735));
+        QCOMPARE(calls, (QStringList{"Menu", "Unload", "Stop"}));
+    }
+
+    void optionPanelCoversEveryEntry()
+    {
+        clickAt(menu.get(), centreOf(8520, 5520, 855, 255));  // "option"
+        QVERIFY(menu->Image4->isVisible());
+        QVERIFY(menu->Label1->isVisible());
+        for (size_t i = 1; i <= 10; ++i)
+            QVERIFY(menu->Check[i]->isVisible());
+
+        // Entries under the panel do nothing.
+        for (QPoint entry : {centreOf(960, 2670, 1935, 255), centreOf(8160, 2550, 1215, 255),
+                             centreOf(8040, 5520, 375, 255)}) {
+            clickAt(menu.get(), entry);
+        }
+        QVERIFY(!menu->openedScreen(Screen::Form6));
+        QVERIFY(!menu->openedScreen(Screen::Form1));
+        QCOMPARE(fakes->assistant.requests(), QStringList());
+
+        // Its "Back ->" closes it, even where it overlaps "end".
+        const QPoint overlap = twipsRect(9600, 5400, 400, 400).center();
+        moveTo(overlap);
+        QTRY_VERIFY(menu->Image5->isVisible());
+        clickAt(menu.get(), overlap);
+        QVERIFY(!menu->Image4->isVisible());
+        QVERIFY(!menu->Image5->isVisible());
+        QVERIFY(!menu->Label1->isVisible());
+        QVERIFY(!menu->Check[3]->isVisible());
+        QCOMPARE(fakes->programs.quits, 0);
+        QVERIFY(menu->Check[3]->isChecked());
+
+        // And the entries answer again.
+        clickAt(menu.get(), centreOf(960, 2670, 1935, 255));
+        QVERIFY(menu->openedScreen(Screen::Form6));
+    }
+
+    void helpSpeaksOnlyWithEffectsOn()
+    {
+        fakes->assistant.calls.clear();
+        menu->Option13->setChecked(true);  // effects off
+        QVERIFY(!menu->effectsOn());
+        clickAt(menu.get(), centreOf(8040, 5520, 375, 255));
+        QCOMPARE(fakes->assistant.requests(), QStringList());
+
+        menu->Option12->setChecked(true);
+        clickAt(menu.get(), centreOf(8040, 5520, 375, 255));
+        const QStringList said = fakes->assistant.requests();
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.first(),
+                 QStringLiteral("Speak:이 프로그램은 누구나 쉽게 이용할수 있게\r\r만들었습니다.^^ 그래서 도움말은 "
+                                "생략하겠습니다.\r\r궁금하신점이 있으시면 메일로 보내주세요.\r\r"));
+    }
+
+    void endClosesTheMusicAndQuits()
+    {
+        fakes->sound.log.clear();
+        clickAt(menu.get(), centreOf(9600, 5280, 735, 735));
+        QCOMPARE(fakes->sound.log, (QStringList{"mid2:close", "mid4:close", "mid5:close", "mid6:close", "mid7:close",
+                                                "mid8:close", "mid9:close", "mid10:close"}));
+        QCOMPARE(fakes->programs.quits, 1);
+        QCOMPARE(fakes->dialogs.messages.size(), size_t(0));  // no question asked
+    }
+
+    void exitTimerEndsTheProgram()
+    {
+        menu->exitTimer()->setEnabled(true);
+        QTRY_COMPARE_WITH_TIMEOUT(fakes->programs.quits, 1, 3000);
+    }
+};
+
+QTEST_MAIN(TestMainMenu)
+#include "tst_mumain.moc"

@@ -1,0 +1,118 @@
+// The program folder, the data path and the item files that word and sentence lists use.
+#include "cp949.h"
+#include "programfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace suite;
+
+class TestProgramFolder : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        QDir(dir_.path()).mkpath(QStringLiteral("txt"));
+        QFile file(dir_.path() + QStringLiteral("/txt/") + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        setProgramFolder(dir_.path());
+    }
+
+    void readsItems_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("expected");  // positions 1 to count
+
+        QTest::newRow("one item a line, CR LF") << "하늘\r\n바다\r\n" << 2 << QStringList{"하늘", "바다"};
+        QTest::newRow("line feed and carriage return alone") << "하늘\n바다\r구름" << 3 << QStringList{"하늘", "바다", "구름"};
+        QTest::newRow("quoted comma is one item") << "\"가, 나\",다\r\n" << 2 << QStringList{"가, 나", "다"};
+        QTest::newRow("same text unquoted is two") << "가, 나,다\r\n" << 3 << QStringList{"가", "나", "다"};
+        QTest::newRow("empty line gives an empty item") << "하늘\r\n\r\n바다\r\n" << 3 << QStringList{"하늘", "", "바다"};
+        QTest::newRow("two commas give an empty item") << "가,,나" << 3 << QStringList{"가", "", "나"};
+        QTest::newRow("blanks before an item skipped") << "   가\r\n\t나 다\r\n" << 2 << QStringList{"가", "나 다"};
+        QTest::newRow("numbers read back as text") << "10\r\n007\r\n3.50\r\n-2\r\n" << 4 << QStringList{"10", "7", "3.5", "-2"};
+        QTest::newRow("quoted number stays as written") << "\"007\"" << 1 << QStringList{"007"};
+        QTest::newRow("more items than asked") << "가\r\n나\r\n다\r\n라\r\n" << 2 << QStringList{"가", "나"};
+        QTest::newRow("fewer items padded") << "가\r\n" << 3 << QStringList{"가", "", ""};
+        QTest::newRow("empty file") << "" << 2 << QStringList{"", ""};
+        QTest::newRow("unclosed quote runs to the end") << "\"가,나" << 2 << QStringList{"가,나", ""};
+        QTest::newRow("extension syllable") << "똠방각하\r\n" << 1 << QStringList{"똠방각하"};
+    }
+
+    void readsItems()
+    {
+        QFETCH(QString, content);
+        QFETCH(int, count);
+        QFETCH(QStringList, expected);
+        write(QStringLiteral("list.txt"), encodeCp949(content));
+
+        const QStringList items = readItems(QStringLiteral("\\txt\\list.txt"), count);
+        QCOMPARE(items.size(), count + 1);
+        QCOMPARE(items.first(), QString());  // position 0 stays empty
+        QCOMPARE(items.mid(1), expected);
+    }
+
+    void missingOrUnreadableGiveEmptyItems_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("missing file") << QStringLiteral("\\txt\\없는파일.txt");
+        QTest::newRow("a folder, not a file") << QStringLiteral("\\txt");
+    }
+
+    void missingOrUnreadableGiveEmptyItems()
+    {
+        QFETCH(QString, relative);
+        write(QStringLiteral("placeholder.txt"), "x");
+        const QStringList items = readItems(relative, 5);
+        QCOMPARE(items, QStringList(6, QString()));
+    }
+
+    void garbageBytesDoNotStopTheList()
+    {
+        write(QStringLiteral("bad.txt"), QByteArray("\xff\xfe\x80,") + encodeCp949(QStringLiteral("나무")));
+        const QStringList items = readItems(QStringLiteral("\\txt\\bad.txt"), 2);
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[2], QStringLiteral("나무"));
+    }
+
+    void dataPathJoinsTheFolder()
+    {
+        QCOMPARE(dataPath(QStringLiteral("\\txt\\타자문장.txt")), dir_.path() + QStringLiteral("/txt/타자문장.txt"));
+    }
+
+    void programFolderAtTheRoot()
+    {
+        // A program in the root folder: the doubled separator still finds the file.
+        write(QStringLiteral("root.txt"), encodeCp949(QStringLiteral("뿌리")));
+        setProgramFolder(QStringLiteral("/"));
+        const QString relative = QStringLiteral("\\") + QDir::toNativeSeparators(dir_.path().mid(1)).replace(u'/', u'\\')
+                                 + QStringLiteral("\\txt\\root.txt");
+        const QStringList items = readItems(relative, 1);
+        setProgramFolder(dir_.path());
+        QCOMPARE(items.value(1), QStringLiteral("뿌리"));
+    }
+
+    void cp949RoundTrip()
+    {
+        const QString text = QStringLiteral("가나다 똠 뷁 ABC 123");
+        QCOMPARE(decodeCp949(encodeCp949(text)), text);
+        QCOMPARE(encodeCp949(QStringLiteral("가")), QByteArray("\xb0\xa1"));
+        QCOMPARE(encodeCp949(QStringLiteral("가😀나")), encodeCp949(QStringLiteral("가?나")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgramFolder)
+#include "tst_programfolder.moc"

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the suite needs to build, run and test.
+# Skips everything at once when nothing is missing; uses sudo when not root.
+set -euo pipefail
+
+PACKAGES=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
+  libhangul-dev libhangul1
+  libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
+  libespeak-ng-dev espeak-ng-data
+  fonts-nanum
+  xvfb xauth xdotool x11-utils imagemagick procps
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then SUDO="sudo"; else
+    echo "Need root (or sudo) to install: ${missing[*]}" >&2; exit 1
+  fi
+fi
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
