@@ -10,6 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
   libespeak-ng-dev espeak-ng-data
   fonts-nanum
+  libx11-dev
   xvfb xauth xdotool x11-utils imagemagick procps
 )
 
