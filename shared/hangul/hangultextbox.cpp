@@ -1,0 +1,265 @@
+#include "hangultextbox.h"
+
+#include "hangulcomposer.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace suite {
+
+namespace {
+
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The character code the KeyPress hook gets, or 0 for keys that have none (arrows, Delete, …).
+int keyAsciiOf(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    default:
+        break;
+    }
+    const QList<uint> text = event.text().toUcs4();
+    if (text.isEmpty() || text.front() < 32 || text.front() == 127)
+        return 0;
+    return int(text.front());
+}
+
+bool isLatinLetter(int code)
+{
+    return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
+}
+
+bool isEnterKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+HangulTextBox::HangulTextBox(QWidget* parent)
+    : QLineEdit(parent), m_composer(std::make_unique<HangulComposer>())
+{
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Any change that did not come through the composition (clear(), undo, insert() from code,
+    // a screen's edit) ends it.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (isComposing() && !compositionIntact())
+            forgetComposition();
+    });
+}
+
+HangulTextBox::~HangulTextBox() = default;
+
+void HangulTextBox::setHangulMode(bool on)
+{
+    commitComposition();
+    m_hangul = on;
+    // A system input method would compose the keys before we see them; in Latin mode it is
+    // welcome, as QLineEdit itself has it.
+    setAttribute(Qt::WA_InputMethodEnabled, !on && !isReadOnly());
+}
+
+void HangulTextBox::commitComposition()
+{
+    if (m_preeditFromInputMethod && hasFocus())
+        QGuiApplication::inputMethod()->commit();  // answers with a commit event
+    forgetComposition();
+}
+
+void HangulTextBox::setText(const QString& text)
+{
+    commitComposition();
+    QLineEdit::setText(text);
+}
+
+void HangulTextBox::keyPressEvent(QKeyEvent* event)
+{
+    const QPointer<HangulTextBox> alive(this);  // a hook may close the screen
+    if (onKeyDown) {
+        onKeyDown(event->key(), event->modifiers());
+        if (!alive)
+            return;
+    }
+    // Shift alone must not end the syllable: Shift+R after 가 makes 갂.
+    if (isModifierKey(event->key())) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const int ascii = keyAsciiOf(*event);
+    if (ascii == 0 || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        commitComposition();
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // Space, Enter and other keys that are no jamo end the syllable before the screen reads the
+    // text; Backspace takes one jamo back instead.
+    if (ascii != 8 && !(m_hangul && isLatinLetter(ascii)))
+        commitComposition();
+    int keyAscii = ascii;
+    if (onKeyPress) {
+        onKeyPress(keyAscii);
+        if (!alive)
+            return;
+    }
+    applyKey(keyAscii, event);
+}
+
+void HangulTextBox::applyKey(int keyAscii, QKeyEvent* event)
+{
+    if (keyAscii == 13) {
+        // Nothing to insert in one line; QLineEdit still reports returnPressed.
+        if (isEnterKey(*event))
+            QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (keyAscii == 0 || isReadOnly())
+        return;
+    if (keyAscii == 8) {
+        backspaceKey();
+    } else if (m_hangul && isLatinLetter(keyAscii)) {
+        composeLetter(keyAscii);
+    } else {
+        commitComposition();
+        const char32_t character = char32_t(keyAscii);
+        insert(QString::fromUcs4(&character, 1));
+    }
+}
+
+void HangulTextBox::composeLetter(int letter)
+{
+    if (!compositionIntact())
+        forgetComposition();  // the cursor moved or the text changed since: start afresh
+    const HangulComposer::Step step = m_composer->process(letter);
+    replacePreedit(step.consumed ? step.commit : step.commit + QChar(letter), step.preedit);
+}
+
+void HangulTextBox::backspaceKey()
+{
+    if (compositionIntact() && m_composer->backspace()) {
+        replacePreedit(QString(), m_composer->preedit());
+        return;
+    }
+    forgetComposition();
+    backspace();
+}
+
+// Replaces the composing text (or the selection, or nothing at the cursor) with the committed
+// text followed by the new composing text, in one change.
+void HangulTextBox::replacePreedit(const QString& commit, const QString& preedit)
+{
+    int start = cursorPosition();
+    if (compositionIntact()) {
+        start = m_preeditStart;
+        setSelection(start, int(m_preedit.size()));
+    } else if (hasSelectedText()) {
+        start = selectionStart();
+    }
+    // Set before insert(): textChanged handlers already see the new composition.
+    m_preedit = preedit;
+    m_preeditStart = start + int(commit.size());
+    m_preeditFromInputMethod = false;
+    insert(commit + preedit);
+    update();
+}
+
+bool HangulTextBox::compositionIntact() const
+{
+    return isComposing() && !hasSelectedText()
+           && cursorPosition() == m_preeditStart + m_preedit.size()
+           && text().mid(m_preeditStart, m_preedit.size()) == m_preedit;
+}
+
+void HangulTextBox::forgetComposition()
+{
+    m_composer->reset();
+    m_preedit.clear();
+    m_preeditFromInputMethod = false;
+    update();
+}
+
+// A system input method's composition: its commit string becomes text, its preedit becomes the
+// composing text, both at the cursor.
+void HangulTextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    if (!m_preeditFromInputMethod)
+        commitComposition();  // our own syllable stays as it is
+    replacePreedit(event->commitString(), event->preeditString());
+    m_preeditFromInputMethod = isComposing();
+    event->accept();
+}
+
+QVariant HangulTextBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    // Also holds if setReadOnly() turned the input method back on.
+    if (query == Qt::ImEnabled && m_hangul)
+        return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
+void HangulTextBox::mousePressEvent(QMouseEvent* event)
+{
+    commitComposition();
+    QLineEdit::mousePressEvent(event);
+}
+
+void HangulTextBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    commitComposition();
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void HangulTextBox::dropEvent(QDropEvent* event)
+{
+    commitComposition();
+    QLineEdit::dropEvent(event);
+}
+
+void HangulTextBox::focusOutEvent(QFocusEvent* event)
+{
+    commitComposition();
+    QLineEdit::focusOutEvent(event);
+}
+
+void HangulTextBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (!compositionIntact())
+        return;
+    // The composing text ends at the cursor.
+    const QRect caret = cursorRect();
+    const int right = caret.center().x();
+    const int left = right - fontMetrics().horizontalAdvance(m_preedit);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawLine(left, caret.bottom(), right, caret.bottom());
+}
+
+}  // namespace suite

@@ -1,0 +1,357 @@
+// The Hangul text box: keystrokes in, text out, like libhangul's own test table.
+#include "hangul/hangultextbox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+using suite::HangulTextBox;
+
+namespace {
+
+// Types a key script: letters, digits, punctuation and blanks as keys (uppercase with Shift),
+// {NAME} for a special key or action.
+void play(HangulTextBox& box, const QString& script)
+{
+    static const QRegularExpression token(QStringLiteral("\\{([A-Z+]+)\\}|(.)"));
+    for (const QRegularExpressionMatch& m : token.globalMatch(script)) {
+        const QString name = m.captured(1);
+        if (name.isEmpty()) {
+            const char c = m.captured(2).at(0).toLatin1();
+            QTest::keyClick(&box, c, QChar::isUpper(c) ? Qt::ShiftModifier : Qt::NoModifier);
+        } else if (name == u"BS") {
+            QTest::keyClick(&box, Qt::Key_Backspace);
+        } else if (name == u"ENTER") {
+            QTest::keyClick(&box, Qt::Key_Return);
+        } else if (name == u"LEFT") {
+            QTest::keyClick(&box, Qt::Key_Left);
+        } else if (name == u"SHIFT+HOME") {
+            QTest::keyClick(&box, Qt::Key_Home, Qt::ShiftModifier);
+        } else if (name == u"CTRL+A") {
+            QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        } else if (name == u"CTRL+V") {
+            QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        } else if (name == u"LATIN") {
+            box.setHangulMode(false);
+        } else if (name == u"HANGUL") {
+            box.setHangulMode(true);
+        } else if (name == u"CLICK") {
+            QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(1, box.height() / 2));
+        } else if (name == u"SETTEXT") {
+            box.setText(QStringLiteral("x"));
+        } else if (name == u"SETSAME") {
+            box.setText(box.text());
+        } else if (name == u"BASESETTEXT") {
+            static_cast<QLineEdit&>(box).setText(QStringLiteral("x"));
+        } else if (name == u"SELECTALL") {
+            box.selectAll();
+        } else if (name == u"CLEAR") {
+            box.clear();
+        } else if (name == u"FOCUSOUT") {
+            QFocusEvent focusOut(QEvent::FocusOut);
+            QApplication::sendEvent(&box, &focusOut);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown key {%1}").arg(name)));
+        }
+    }
+}
+
+QString down(int key)
+{
+    return QStringLiteral("down %1").arg(key);
+}
+
+QString press(int keyAscii, const QString& text, bool composing)
+{
+    return QStringLiteral("press %1 [%2]%3").arg(keyAscii).arg(text, composing ? "*" : "");
+}
+
+QString change(const QString& text)
+{
+    return QStringLiteral("change [%1]").arg(text);
+}
+
+}  // namespace
+
+class TestHangulTextBox : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<HangulTextBox> box;
+
+private slots:
+    void init()
+    {
+        box = std::make_unique<HangulTextBox>();
+        box->resize(300, 30);
+        box->show();
+        box->setFocus();
+    }
+    void cleanup() { box.reset(); }
+
+    void typing_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("composing");
+
+        QTest::newRow("two syllables, last composing") << "dkssud" << "안녕" << true;
+        QTest::newRow("space commits") << "dkssud " << "안녕 " << false;
+        QTest::newRow("greeting") << "dkssudgktpdy" << "안녕하세요" << true;
+        QTest::newRow("final consonant") << "rkr" << "각" << true;
+        QTest::newRow("final moves on") << "rkrk" << "가가" << true;
+        QTest::newRow("shift doubles") << "Rk" << "까" << true;
+        QTest::newRow("shift keeps syllable") << "rkR" << "갂" << true;
+        QTest::newRow("doubled moves on") << "rkRk" << "가까" << true;
+        QTest::newRow("digit commits") << "rk1" << "가1" << false;
+        QTest::newRow("backspace one jamo") << "dkssud{BS}" << "안녀" << true;
+        QTest::newRow("backspace whole syllable") << "dkssud{BS}{BS}{BS}" << "안" << false;
+        QTest::newRow("backspace into committed") << "dkssud{BS}{BS}{BS}{BS}" << "" << false;
+        QTest::newRow("backspace over space") << "rk {BS}{BS}" << "" << false;
+        QTest::newRow("committed takes no jamo") << "rk {BS}r" << "가ㄱ" << true;
+        QTest::newRow("enter inserts nothing") << "dkssud{ENTER}" << "안녕" << false;
+        QTest::newRow("latin") << "{LATIN}abc" << "abc" << false;
+        QTest::newRow("latin shift, space, backspace") << "{LATIN}aB c{BS}" << "aB " << false;
+        QTest::newRow("latin mid-syllable commits") << "rk{LATIN}k" << "가k" << false;
+        QTest::newRow("back to hangul") << "{LATIN}ab{HANGUL}rk" << "ab가" << true;
+        QTest::newRow("arrow commits") << "rk{LEFT}k" << "ㅏ가" << true;
+        QTest::newRow("arrow ends composing") << "rk{LEFT}" << "가" << false;
+        QTest::newRow("click commits") << "rk{CLICK}r" << "ㄱ가" << true;
+        QTest::newRow("click ends composing") << "rk{CLICK}" << "가" << false;
+        QTest::newRow("click then syllable") << "rk{CLICK}rk" << "가가" << true;
+        QTest::newRow("shift selection replaced") << "rkrk{SHIFT+HOME}s" << "ㄴ" << true;
+        QTest::newRow("ctrl selection replaced") << "rkrk{CTRL+A}sk" << "나" << true;
+        QTest::newRow("selection from code replaced") << "rkrk{SELECTALL}s" << "ㄴ" << true;
+        QTest::newRow("paste commits") << "rk{CTRL+V}k" << "가xyㅏ" << true;
+        QTest::newRow("ctrl key ends composing") << "rk{CTRL+V}" << "가xy" << false;
+        QTest::newRow("focus out commits") << "r{FOCUSOUT}k" << "ㄱㅏ" << true;
+        QTest::newRow("setText resets") << "rk{SETTEXT}k" << "xㅏ" << true;
+        QTest::newRow("setText resets, composing nothing") << "rk{SETTEXT}" << "x" << false;
+        QTest::newRow("setText of the same text resets") << "r{SETSAME}k" << "ㄱㅏ" << true;
+        QTest::newRow("base setText resets") << "rk{BASESETTEXT}k" << "xㅏ" << true;
+        QTest::newRow("base setText, composing nothing") << "rk{BASESETTEXT}" << "x" << false;
+        QTest::newRow("clear resets") << "rk{CLEAR}" << "" << false;
+        QTest::newRow("clear then compose") << "rk{CLEAR}k" << "ㅏ" << true;
+    }
+    void typing()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, text);
+        QFETCH(bool, composing);
+        QApplication::clipboard()->setText(QStringLiteral("xy"));
+
+        play(*box, script);
+
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->isComposing(), composing);
+    }
+
+    // KeyDown, then KeyPress (reading the text as it then is), then the change.
+    void hookOrder_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("log");
+
+        QTest::newRow("letters report latin codes")
+            << "dk"
+            << QStringList{down(Qt::Key_D), press('d', "", false), change("ㅇ"),
+                           down(Qt::Key_K), press('k', "ㅇ", true), change("아")};
+        QTest::newRow("shifted letter")
+            << "R"
+            << QStringList{down(Qt::Key_Shift), down(Qt::Key_R), press('R', "", false), change("ㄲ")};
+        QTest::newRow("enter sees committed text")
+            << "rk{ENTER}" << QStringList{down(Qt::Key_R), press('r', "", false), change("ㄱ"),
+                                          down(Qt::Key_K), press('k', "ㄱ", true), change("가"),
+                                          down(Qt::Key_Return), press(13, "가", false)};
+        QTest::newRow("space inserted after the hook")
+            << "rk " << QStringList{down(Qt::Key_R), press('r', "", false), change("ㄱ"),
+                                    down(Qt::Key_K), press('k', "ㄱ", true), change("가"),
+                                    down(Qt::Key_Space), press(32, "가", false), change("가 ")};
+        QTest::newRow("backspace")
+            << "r{BS}" << QStringList{down(Qt::Key_R), press('r', "", false), change("ㄱ"),
+                                      down(Qt::Key_Backspace), press(8, "ㄱ", true), change("")};
+        QTest::newRow("arrow: key down only")
+            << "{LATIN}a{LEFT}" << QStringList{down(Qt::Key_A), press('a', "", false), change("a"),
+                                               down(Qt::Key_Left)};
+    }
+    void hookOrder()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, log);
+        QStringList seen;
+        box->onKeyDown = [&](int key, Qt::KeyboardModifiers) { seen << down(key); };
+        box->onKeyPress = [&](int& keyAscii) { seen << press(keyAscii, box->text(), box->isComposing()); };
+        connect(box.get(), &QLineEdit::textChanged, this, [&](const QString& text) { seen << change(text); });
+
+        play(*box, script);
+
+        QCOMPARE(seen, log);
+    }
+
+    // The KeyPress hook may replace the key, or swallow it with 0.
+    void hookChangesKey_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("space swallowed") << "dkssud " << 32 << 0 << "안녕";
+        QTest::newRow("jamo swallowed") << "dks" << int('k') << 0 << "ㅇㄴ";
+        QTest::newRow("backspace swallowed") << "rk{BS}" << 8 << 0 << "가";
+        QTest::newRow("latin swallowed") << "{LATIN}abc" << int('b') << 0 << "ac";
+        QTest::newRow("jamo replaced") << "rk" << int('r') << int('s') << "나";
+        QTest::newRow("latin replaced") << "{LATIN}abc" << int('a') << int('x') << "xbc";
+    }
+    void hookChangesKey()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, text);
+        box->onKeyPress = [&](int& keyAscii) {
+            if (keyAscii == from)
+                keyAscii = to;
+        };
+
+        play(*box, script);
+
+        QCOMPARE(box->text(), text);
+    }
+
+    void enterReportsReturnPressed_data()
+    {
+        QTest::addColumn<bool>("swallow");
+        QTest::addColumn<int>("returns");
+        QTest::newRow("passed") << false << 1;
+        QTest::newRow("swallowed") << true << 0;
+    }
+    void enterReportsReturnPressed()
+    {
+        QFETCH(bool, swallow);
+        QFETCH(int, returns);
+        box->onKeyPress = [&](int& keyAscii) {
+            if (swallow && keyAscii == 13)
+                keyAscii = 0;
+        };
+        QSignalSpy returnPressed(box.get(), &QLineEdit::returnPressed);
+
+        play(*box, QStringLiteral("rk{ENTER}"));
+
+        QCOMPARE(returnPressed.count(), returns);
+        QCOMPARE(box->text(), QStringLiteral("가"));
+    }
+
+    void textChangesWhileComposing()
+    {
+        QSignalSpy changed(box.get(), &QLineEdit::textChanged);
+
+        play(*box, QStringLiteral("dkssud"));
+
+        QStringList texts;
+        for (const QList<QVariant>& arguments : changed)
+            texts << arguments.at(0).toString();
+        QCOMPARE(texts, (QStringList{"ㅇ", "아", "안", "안ㄴ", "안녀", "안녕"}));
+    }
+
+    // A system input method's composition: "commit|preedit" events after a key script.
+    void inputMethod_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("composing");
+
+        QTest::newRow("preedit") << "{LATIN}" << QStringList{"|ㅎ"} << "ㅎ" << true;
+        QTest::newRow("preedit grows") << "{LATIN}" << QStringList{"|ㅎ", "|하", "|한"} << "한" << true;
+        QTest::newRow("commit and preedit") << "{LATIN}" << QStringList{"|한", "한|ㄱ"} << "한ㄱ" << true;
+        QTest::newRow("commit ends") << "{LATIN}" << QStringList{"|한", "한|"} << "한" << false;
+        QTest::newRow("after typed text") << "{LATIN}ab" << QStringList{"|가", "가|ㄴ", "|나"} << "ab가나" << true;
+        QTest::newRow("preedit cancelled") << "{LATIN}ab" << QStringList{"|가", "|"} << "ab" << false;
+        QTest::newRow("own syllable kept") << "rk" << QStringList{"x|"} << "가x" << false;
+    }
+    void inputMethod()
+    {
+        QFETCH(QString, before);
+        QFETCH(QStringList, events);
+        QFETCH(QString, text);
+        QFETCH(bool, composing);
+        play(*box, before);
+        QSignalSpy changed(box.get(), &QLineEdit::textChanged);
+
+        for (const QString& event : events) {
+            const QStringList parts = event.split(u'|');
+            QInputMethodEvent imEvent(parts.at(1), {});
+            imEvent.setCommitString(parts.at(0));
+            QApplication::sendEvent(box.get(), &imEvent);
+        }
+
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->isComposing(), composing);
+        QVERIFY(!changed.isEmpty());
+    }
+
+    void inputMethodThenKeys()
+    {
+        play(*box, QStringLiteral("{LATIN}"));
+        QInputMethodEvent imEvent(QStringLiteral("가"), {});
+        QApplication::sendEvent(box.get(), &imEvent);
+
+        play(*box, QStringLiteral("b{BS}{BS}c"));
+
+        QCOMPARE(box->text(), QStringLiteral("c"));
+        QVERIFY(!box->isComposing());
+    }
+
+    // A system input method would compose the keys first: it is off in Hangul mode only.
+    void systemInputMethodOnlyInLatinMode_data()
+    {
+        QTest::addColumn<bool>("hangul");
+        QTest::addColumn<bool>("readOnlyToggled");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("hangul") << true << false << false;
+        QTest::newRow("hangul after setReadOnly") << true << true << false;
+        QTest::newRow("latin") << false << false << true;
+        QTest::newRow("latin after setReadOnly") << false << true << true;
+    }
+    void systemInputMethodOnlyInLatinMode()
+    {
+        QFETCH(bool, hangul);
+        QFETCH(bool, readOnlyToggled);
+        QFETCH(bool, enabled);
+        box->setHangulMode(!hangul);
+        box->setHangulMode(hangul);
+        if (readOnlyToggled) {
+            box->setReadOnly(true);
+            box->setReadOnly(false);
+        }
+
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(box.get(), &query);
+
+        QCOMPARE(query.value(Qt::ImEnabled).toBool(), enabled);
+        if (!readOnlyToggled)
+            QCOMPARE(box->testAttribute(Qt::WA_InputMethodEnabled), enabled);
+    }
+
+    void readOnlyTakesNoKeys()
+    {
+        box->setReadOnly(true);
+        int presses = 0;
+        box->onKeyPress = [&](int&) { ++presses; };
+
+        play(*box, QStringLiteral("rk {BS}"));
+
+        QCOMPARE(box->text(), QString());
+        QVERIFY(!box->isComposing());
+        QCOMPARE(presses, 4);
+    }
+};
+
+QTEST_MAIN(TestHangulTextBox)
+#include "tst_hangultextbox.moc"
