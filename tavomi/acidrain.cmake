@@ -1,0 +1,1 @@
+# Acid Rain: target_sources(tavomi_screens PRIVATE ...)

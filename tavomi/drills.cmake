@@ -1,0 +1,1 @@
+# the four drills: target_sources(tavomi_screens PRIVATE ...)

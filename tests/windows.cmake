@@ -1,0 +1,1 @@
+# tests of the bubble and translucent windows
