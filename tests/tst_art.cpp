@@ -1,0 +1,284 @@
+// The pictures in the program folder, and the generator's reading and word fitting.
+#include "description.h"
+#include "textfit.h"
+#include "twips.h"
+
+#include <QHash>
+#include <QImage>
+#include <QtTest>
+
+using suite::twipsRect;
+
+namespace {
+
+QImage picture(const QString &name)
+{
+    const QImage image(qEnvironmentVariable("SUITE_DIR") + QStringLiteral("/image/") + name + QStringLiteral(".bmp"));
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QRect fromTwips(const QList<int> &r)
+{
+    return twipsRect(r.at(0), r.at(1), r.at(2), r.at(3));
+}
+
+// Pixels standing out from the box's commonest colour: the strokes of words drawn there.
+int strokes(const QImage &image, const QRect &box)
+{
+    QHash<QRgb, int> counts;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        if (it.value() > most)
+            most = it.value(), ground = it.key();
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            n += std::abs(qGray(image.pixel(x, y)) - qGray(ground)) > 90;
+    return n;
+}
+
+const QByteArray tinyTheme = R"({
+  "colors": { "ink": "#102030", "warm": "#ee8a3c" },
+  "styles": {
+    "entry": { "type": "text", "font": "굴림", "pixelSize": 13, "color": "ink" },
+    "entry-hot": { "extends": "entry", "bold": true, "fill": "warm", "pad": [4, 2] }
+  },
+  "parts": { "frame": [ { "type": "rect", "rect": [0, 0, 100, 60], "outline": "ink" } ] }
+})";
+
+const QByteArray tiny = R"({
+  "pictures": [
+    { "name": "menu", "size": [200, 120], "background": { "gradient": ["#ffffff", "ink"] },
+      "items": [
+        { "part": "frame" },
+        { "style": "entry", "id": "first", "text": "기본 자리 연습", "twips": [960, 2670, 1935, 255] }
+      ] },
+    { "name": "menu-hot", "crop": { "of": "menu", "twips": [0, 1500, 3000, 300] },
+      "override": { "first": { "style": "entry-hot" } } }
+  ]
+})";
+
+}  // namespace
+
+class TestArt : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sizes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("splash") << "splash" << QSize(300, 200);
+        QTest::newRow("mumain") << "mumain" << QSize(700, 400);
+        QTest::newRow("option") << "option" << QSize(700, 400);
+        QTest::newRow("optback") << "optback" << twipsRect(8940, 5120, 1560, 885).size();
+        for (const char *n : {"t-a-2", "t-a-3", "t-a-4"})
+            QTest::newRow(n) << n << twipsRect(7830, 5230, 2670, 765).size();
+        for (const char *n : {"t2-a-1", "t2-a-2", "t2-a-3", "t2-a-4"})
+            QTest::newRow(n) << n << twipsRect(0, 1910, 3120, 4095).size();
+        for (const char *n : {"t3-a-1", "t3-a-2", "t3-a-3", "t3-a-4"})
+            QTest::newRow(n) << n << twipsRect(7520, 1895, 2985, 4110).size();
+        for (const char *n : {"form1", "form3", "form4", "form5", "form6", "form7", "form8", "form9"})
+            QTest::newRow(n) << n << QSize(700, 400);
+        QTest::newRow("form10") << "form10" << QSize(350, 249);
+        QTest::newRow("form11") << "form11" << QSize(351, 251);
+    }
+
+    void sizes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QCOMPARE(picture(name).size(), size);
+    }
+
+    // A highlight laid over its region of the screen changes the one entry and nothing else.
+    void highlights_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QList<int>>("region");
+        QTest::addColumn<QList<int>>("entry");
+        const QList<int> image1{7830, 5230, 2670, 765}, image2{0, 1910, 3120, 4095}, image3{7520, 1895, 2985, 4110};
+        QTest::newRow("end") << "t-a-2" << "mumain" << image1 << QList<int>{9600, 5280, 735, 735};
+        QTest::newRow("h") << "t-a-3" << "mumain" << image1 << QList<int>{8040, 5520, 375, 255};
+        QTest::newRow("option") << "t-a-4" << "mumain" << image1 << QList<int>{8520, 5520, 855, 255};
+        QTest::newRow("기본 자리 연습") << "t2-a-1" << "mumain" << image2 << QList<int>{960, 2670, 1935, 255};
+        QTest::newRow("타자검정") << "t2-a-2" << "mumain" << image2 << QList<int>{1080, 4290, 1335, 255};
+        QTest::newRow("짧은글 연습") << "t2-a-3" << "mumain" << image2 << QList<int>{1080, 3320, 1455, 255};
+        QTest::newRow("긴글연습") << "t2-a-4" << "mumain" << image2 << QList<int>{1080, 3660, 1335, 255};
+        QTest::newRow("산성비") << "t3-a-1" << "mumain" << image3 << QList<int>{8160, 2550, 1215, 255};
+        QTest::newRow("전쟁") << "t3-a-2" << "mumain" << image3 << QList<int>{8160, 3200, 855, 255};
+        QTest::newRow("단어잡기") << "t3-a-3" << "mumain" << image3 << QList<int>{8280, 3840, 1215, 255};
+        QTest::newRow("달리기") << "t3-a-4" << "mumain" << image3 << QList<int>{8280, 4500, 975, 255};
+        QTest::newRow("Back") << "optback" << "option" << QList<int>{8940, 5120, 1560, 885}
+                              << QList<int>{9120, 5400, 975, 495};
+    }
+
+    void highlights()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, base);
+        QFETCH(QList<int>, region);
+        QFETCH(QList<int>, entry);
+        const QImage hot = picture(name);
+        const QRect area = fromTwips(region);
+        const QImage under = picture(base).copy(area);
+        QCOMPARE(hot.size(), under.size());
+
+        // Around the entry: its highlight may reach a few pixels beyond the hot-spot.
+        const QRect near = fromTwips(entry).translated(-area.topLeft()).adjusted(-7, -5, 7, 5);
+        int changedNear = 0;
+        for (int y = 0; y < hot.height(); ++y) {
+            for (int x = 0; x < hot.width(); ++x) {
+                if (hot.pixel(x, y) == under.pixel(x, y))
+                    continue;
+                if (!near.contains(x, y))
+                    QFAIL(qPrintable(QStringLiteral("%1 differs from %2 at %3,%4, away from its entry")
+                                         .arg(name, base).arg(x + area.left()).arg(y + area.top())));
+                ++changedNear;
+            }
+        }
+        QVERIFY2(changedNear > near.width() * near.height() / 4, "the entry is hardly highlighted");
+    }
+
+    // Every hot-spot of a screen shows its words.
+    void wordsInHotSpots_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("rect");
+        const QList<std::pair<const char *, QList<int>>> menu = {
+            {"기본 자리 연습", {960, 2670, 1935, 255}}, {"짧은글 연습", {1080, 3320, 1455, 255}},
+            {"긴글연습", {1080, 3660, 1335, 255}},     {"타자검정", {1080, 4290, 1335, 255}},
+            {"산성비", {8160, 2550, 1215, 255}},       {"전쟁", {8160, 3200, 855, 255}},
+            {"단어잡기", {8280, 3840, 1215, 255}},     {"달리기", {8280, 4500, 975, 255}},
+            {"h", {8040, 5520, 375, 255}},             {"option", {8520, 5520, 855, 255}},
+            {"end", {9600, 5280, 735, 735}},
+        };
+        for (const auto &[words, rect] : menu)
+            QTest::newRow(words) << "mumain" << rect;
+        QTest::newRow("option Back") << "option" << QList<int>{9120, 5400, 975, 495};
+        for (const char *n : {"form1", "form3", "form4", "form5", "form6", "form7"})
+            QTest::newRow(n) << n << QList<int>{9000, 5280, 855, 735};
+        for (const char *n : {"form8", "form9"})
+            QTest::newRow(n) << n << QList<int>{9000, 5280, 975, 735};
+        const QList<QList<int>> passages = {{1800, 1200, 1455, 255}, {1800, 1560, 1455, 375},
+                                            {2040, 2040, 1095, 375}, {1560, 2400, 2055, 375},
+                                            {2160, 2880, 855, 375}};
+        for (const char *n : {"form10", "form11"})
+            for (int i = 0; i < passages.size(); ++i)
+                QTest::newRow(qPrintable(QStringLiteral("%1 passage %2").arg(n).arg(i + 1))) << n << passages.at(i);
+    }
+
+    void wordsInHotSpots()
+    {
+        QFETCH(QString, name);
+        QFETCH(QList<int>, rect);
+        const QImage image = picture(name);
+        const QRect box = fromTwips(rect).intersected(image.rect());
+        QVERIFY2(strokes(image, box) >= 12, "no words drawn in the hot-spot");
+    }
+
+    void readsADescription()
+    {
+        const suite::art::Description d = suite::art::parseDescription(tiny, tinyTheme);
+        QVERIFY2(d.error.isEmpty(), qPrintable(d.error));
+        QCOMPARE(d.pictures.size(), 2);
+
+        const suite::art::Picture &menu = d.pictures.at(0);
+        QCOMPARE(menu.canvas, QSize(200, 120));
+        QCOMPARE(menu.background.bottom, QColor("#102030"));
+        QCOMPARE(menu.items.size(), 2);  // the part, then the entry
+        QCOMPARE(menu.items.at(0).outline, QColor("#102030"));
+        const suite::art::Item &entry = menu.items.at(1);
+        QCOMPARE(entry.kind, suite::art::Kind::Text);
+        QCOMPARE(entry.rect, QRect(64, 178, 129, 17));
+        QCOMPARE(entry.text.family, QStringLiteral("NanumGothic"));
+        QCOMPARE(entry.text.candidates, QStringList{QStringLiteral("기본 자리 연습")});
+        QVERIFY(!entry.text.bold);
+        QVERIFY(entry.fill.isNone());
+
+        const suite::art::Picture &hot = d.pictures.at(1);
+        QCOMPARE(hot.canvas, menu.canvas);
+        QCOMPARE(hot.crop, QRect(0, 100, 200, 20));
+        const suite::art::Item &lit = hot.items.at(1);
+        QCOMPARE(lit.rect, entry.rect);
+        QVERIFY(lit.text.bold);
+        QCOMPARE(lit.fill.top, QColor("#ee8a3c"));
+        QCOMPARE(lit.pad, QMargins(4, 2, 4, 2));
+    }
+
+    void refusesBadDescriptions_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("not JSON") << QByteArray(R"({"pictures": [)");
+        QTest::newRow("no pictures") << QByteArray(R"({"pictures": []})");
+        QTest::newRow("no size") << QByteArray(R"({"pictures": [{"name": "a", "items": []}]})");
+        QTest::newRow("misspelt key") << QByteArray(
+            R"({"pictures": [{"name": "a", "size": [9, 9], "items": [{"type": "rect", "rect": [0,0,2,2], "colour": "ink"}]}]})");
+        QTest::newRow("unknown style") << QByteArray(
+            R"({"pictures": [{"name": "a", "size": [9, 9], "items": [{"style": "nope", "rect": [0,0,2,2]}]}]})");
+        QTest::newRow("unknown colour") << QByteArray(
+            R"({"pictures": [{"name": "a", "size": [9, 9], "items": [{"type": "rect", "rect": [0,0,2,2], "fill": "inky"}]}]})");
+        QTest::newRow("text without words") << QByteArray(
+            R"({"pictures": [{"name": "a", "size": [9, 9], "items": [{"type": "text", "rect": [0,0,2,2]}]}]})");
+        QTest::newRow("override of no item") << QByteArray(
+            R"({"pictures": [{"name": "a", "size": [9, 9], "items": []},
+                             {"name": "b", "crop": {"of": "a", "rect": [0,0,2,2]}, "override": {"x": {}}}]})");
+        QTest::newRow("crop outside") << QByteArray(
+            R"({"pictures": [{"name": "a", "size": [9, 9], "items": []},
+                             {"name": "b", "crop": {"of": "a", "rect": [5,5,9,9]}}]})");
+    }
+
+    void refusesBadDescriptions()
+    {
+        QFETCH(QByteArray, json);
+        const suite::art::Description d = suite::art::parseDescription(json);
+        QVERIFY(!d.error.isEmpty());
+        QVERIFY(d.pictures.isEmpty());
+    }
+
+    void wordsShrinkToFit()
+    {
+        suite::art::TextSpec spec;
+        spec.candidates = {QStringLiteral("4. 할머니의 부엌")};
+        spec.family = QStringLiteral("NanumGothic");
+        spec.pixelSize = 20;
+        spec.minPixelSize = 8;
+        const QRect box(10, 10, 90, 20);
+        const suite::art::FittedText f = suite::art::fitText(spec, box);
+        QVERIFY(f.fits);
+        QVERIFY(f.shrunk);
+        QVERIFY(f.layout.font.pixelSize() < 20);
+        QVERIFY(box.contains(f.layout.ink));
+        QCOMPARE(f.layout.lines, spec.candidates);
+
+        // At the size asked the words stay as they are.
+        spec.pixelSize = 10;
+        const suite::art::FittedText roomy = suite::art::fitText(spec, QRect(0, 0, 200, 30));
+        QVERIFY(roomy.fits);
+        QVERIFY(!roomy.shrunk);
+        QCOMPARE(roomy.layout.font.pixelSize(), 10);
+    }
+
+    void standInWhenTooSmallToRead()
+    {
+        suite::art::TextSpec spec;
+        spec.candidates = {QStringLiteral("5. 별을 보는 밤"), QStringLiteral("5. 별밤")};
+        spec.family = QStringLiteral("NanumGothic");
+        spec.pixelSize = 12;
+        spec.minPixelSize = 10;
+        const QRect box = twipsRect(2160, 2880, 855, 375);
+        const suite::art::FittedText f = suite::art::fitText(spec, box);
+        QVERIFY(f.fits);
+        QCOMPARE(f.layout.lines, QStringList{QStringLiteral("5. 별밤")});
+        QVERIFY(f.layout.font.pixelSize() >= 10);
+        QVERIFY(box.contains(f.layout.ink));
+    }
+};
+
+QTEST_MAIN(TestArt)
+#include "tst_art.moc"
