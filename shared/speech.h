@@ -4,7 +4,8 @@
 namespace suite {
 
 // The character's voice. say() starts speaking at once and returns how long the utterance
-// lasts in milliseconds, 0 when nothing can be heard (no voice data, no audio device).
+// lasts in milliseconds (also without an audio device, so the mouth still moves that long);
+// 0 when nothing could be synthesised.
 class Speech {
 public:
     virtual ~Speech() = default;

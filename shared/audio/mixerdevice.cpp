@@ -1,0 +1,107 @@
+#include "mixerdevice.h"
+
+namespace suite {
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
+constexpr int kChunkSize = 1024;
+constexpr int kMixChannels = 32;  // several effects, the speech and their overlaps
+constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+}  // namespace
+
+std::shared_ptr<MixerDevice> MixerDevice::open()
+{
+    static std::weak_ptr<MixerDevice> shared;
+    if (auto device = shared.lock())
+        return device;
+
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return nullptr;
+    // FluidSynth reads the sound font list when the first MIDI loads.
+    Mix_SetSoundFonts(kSoundFont);
+    Mix_Init(MIX_INIT_MID);
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_Quit();
+        return nullptr;
+    }
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix_AllocateChannels(kMixChannels);
+    // SDL_mixer turns the music volume into FluidSynth's gain (1.2 at the top, 0.2 by default
+    // in FluidSynth itself): keep it at the top, the synthesiser is quiet.
+    Mix_VolumeMusic(MIX_MAX_VOLUME);
+
+    std::shared_ptr<MixerDevice> device(new MixerDevice(frequency, format, channels));
+    shared = device;
+    return device;
+}
+
+MixerDevice::MixerDevice(int frequency, Uint16 format, int channels)
+    : frequency_(frequency), format_(format), channels_(channels)
+{
+}
+
+MixerDevice::~MixerDevice()
+{
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_Quit();
+}
+
+void MixerDevice::startMusic(Mix_Music* music)
+{
+    if (Mix_PlayMusic(music, 0) == 0)
+        startedMusic_ = music;
+}
+
+bool MixerDevice::isPlayingMusic(Mix_Music* music) const
+{
+    return music && music == startedMusic_ && Mix_PlayingMusic();
+}
+
+void MixerDevice::haltMusic(Mix_Music* music)
+{
+    if (music && music == startedMusic_) {
+        Mix_HaltMusic();
+        startedMusic_ = nullptr;
+    }
+}
+
+std::vector<Uint8> MixerDevice::convert(const std::vector<int16_t>& samples, int rate) const
+{
+    std::vector<Uint8> out;
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, 1, rate, format_,
+                                                 static_cast<Uint8>(channels_), frequency_);
+    if (!stream)
+        return out;
+    const int inBytes = static_cast<int>(samples.size() * sizeof(int16_t));
+    if (SDL_AudioStreamPut(stream, samples.data(), inBytes) == 0
+        && SDL_AudioStreamFlush(stream) == 0) {
+        out.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
+        const int got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()));
+        out.resize(static_cast<size_t>(got > 0 ? got : 0));
+    }
+    SDL_FreeAudioStream(stream);
+    return out;
+}
+
+MixerDevice* LazyMixer::get()
+{
+    if (!tried_) {
+        tried_ = true;
+        device_ = MixerDevice::open();
+    }
+    return device_.get();
+}
+
+}  // namespace suite

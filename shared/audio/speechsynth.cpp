@@ -1,0 +1,58 @@
+#include "speechsynth.h"
+
+#include <espeak-ng/speak_lib.h>
+
+#include <QRegularExpression>
+
+namespace suite {
+
+namespace {
+
+constexpr int kEnglish = 1033;
+
+int collectSamples(short* wav, int count, espeak_EVENT* events)
+{
+    auto* out = static_cast<std::vector<int16_t>*>(events->user_data);
+    if (wav && count > 0 && out)
+        out->insert(out->end(), wav, wav + count);
+    return 0;
+}
+
+// espeak-ng loads its data once per process; that takes a moment, so not before the first text.
+int espeakRate()
+{
+    static const int rate = [] {
+        const int r = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+        if (r > 0)
+            espeak_SetSynthCallback(collectSamples);
+        return r;
+    }();
+    return rate;
+}
+
+}  // namespace
+
+std::vector<int16_t> synthesizeSpeech(const QString& text, int languageId, int* sampleRate)
+{
+    std::vector<int16_t> samples;
+    *sampleRate = 0;
+    if (text.trimmed().isEmpty())
+        return samples;  // espeak-ng would still give a few milliseconds of silence
+    const int rate = espeakRate();
+    if (rate <= 0 || espeak_SetVoiceByName(languageId == kEnglish ? "en" : "ko") != EE_OK)
+        return samples;
+
+    static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n]+"));
+    const QByteArray utf8 = QString(text).replace(lineBreaks, QStringLiteral(". ")).toUtf8();
+    if (espeak_Synth(utf8.constData(), static_cast<size_t>(utf8.size()) + 1, 0, POS_CHARACTER, 0,
+                     espeakCHARS_UTF8, nullptr, &samples) != EE_OK
+        || espeak_Synchronize() != EE_OK) {
+        samples.clear();
+        return samples;
+    }
+    if (!samples.empty())
+        *sampleRate = rate;
+    return samples;
+}
+
+}  // namespace suite

@@ -1,0 +1,354 @@
+// The sound players on SDL_mixer: the ways the screens use them, waves and MIDI sounding
+// together, restarts from the beginning, bad files and a missing device staying silent.
+#include "audiofixtures.h"
+#include "sdlsound.h"
+#include "sdlsoundplayer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <atomic>
+#include <cstdlib>
+
+using namespace suite;
+
+namespace {
+
+// What leaves the mixer: the loudest sample since the last reset.
+class OutputProbe {
+public:
+    OutputProbe() { Mix_SetPostMix(&OutputProbe::listen, this); }
+    ~OutputProbe() { Mix_SetPostMix(nullptr, nullptr); }
+    OutputProbe(const OutputProbe&) = delete;
+    OutputProbe& operator=(const OutputProbe&) = delete;
+
+    void reset() { peak_ = 0; }
+    int peak() const { return peak_; }
+
+private:
+    static void listen(void* self, Uint8* stream, int bytes)
+    {
+        auto* probe = static_cast<OutputProbe*>(self);
+        const auto* samples = reinterpret_cast<const Sint16*>(stream);
+        int peak = probe->peak_;
+        for (int i = 0; i < bytes / 2; ++i)
+            peak = std::max(peak, std::abs(int(samples[i])));
+        probe->peak_ = peak;
+    }
+
+    std::atomic<int> peak_{0};
+};
+
+SdlSoundPlayer& concrete(const std::unique_ptr<SoundPlayer>& player)
+{
+    return static_cast<SdlSoundPlayer&>(*player);
+}
+
+bool audioIsUp()
+{
+    return SDL_WasInit(SDL_INIT_AUDIO) != 0;
+}
+
+// SDL_mixer's own queries need an open device.
+bool anythingSounds()
+{
+    return audioIsUp() && (Mix_Playing(-1) > 0 || Mix_PlayingMusic());
+}
+
+}  // namespace
+
+class TestSound : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    // "file:NAME" names a fixture, the other steps are the forms' command strings.
+    static void run(SoundPlayer& player, const QStringList& steps, const QTemporaryDir& dir)
+    {
+        for (const QString& step : steps) {
+            if (step.startsWith(QLatin1String("file:")))
+                player.setFile(dir.filePath(step.mid(5)));
+            else
+                player.command(step);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        // Tone 0.4 s, then 2.6 s of silence (MIDI: then a short closing note).
+        QVERIFY(test::writeFile(path("tone.wav"), test::toneWave(400, 2600)));
+        QVERIFY(test::writeFile(path("tune.MID"), test::toneMidi(400, 2600)));
+        QVERIFY(test::writeFile(path("tune2.midi"), test::toneMidi(400, 2600)));
+        QVERIFY(test::writeFile(path("garbage.wav"), QByteArray(3000, '\x5a')));
+        QVERIFY(test::writeFile(path("garbage.mid"), QByteArray(3000, '\x5a')));
+        QVERIFY(test::writeFile(path("cut.wav"), test::toneWave(400, 0).left(30)));
+        QVERIFY(test::writeFile(path("cut.mid"), test::toneMidi(400, 0).left(20)));
+        QVERIFY(test::writeFile(path("empty.wav"), QByteArray()));
+    }
+
+    // Runs first, before anything opened the device in this process.
+    void withoutDeviceEverythingIsSilent()
+    {
+        test::ScopedAudioDriver noDevice("no-such-driver");
+        SdlSound sound;
+        auto wave = sound.newPlayer(QStringLiteral("wave"));
+        auto midi = sound.newPlayer(QStringLiteral("mid2"));
+        run(*wave, {"file:tone.wav", "open", "play", "prev", "play"}, dir_);
+        run(*midi, {"file:tune.MID", "open", "play", "prev", "play"}, dir_);
+        for (const auto* player : {&wave, &midi}) {
+            QVERIFY(!concrete(*player).isOpen());
+            QVERIFY(!concrete(*player).isPlaying());
+            QCOMPARE(concrete(*player).channel(), -1);
+        }
+        QVERIFY(!audioIsUp());
+        run(*wave, {"close", "open", "play", "close"}, dir_);
+        QVERIFY(!concrete(wave).isOpen());
+    }
+
+    void deviceOpensOnFirstOpenAndClosesWithLastUser()
+    {
+        {
+            SdlSound sound;
+            auto player = sound.newPlayer(QStringLiteral("wave"));
+            player->setFile(path("tone.wav"));
+            QVERIFY(!audioIsUp());
+            player->open();
+            QVERIFY(audioIsUp());
+            int frequency = 0;
+            Uint16 format = 0;
+            int channels = 0;
+            QCOMPARE(Mix_QuerySpec(&frequency, &format, &channels), 1);
+            QVERIFY(Mix_AllocateChannels(-1) >= 32);
+        }
+        QVERIFY(!audioIsUp());
+    }
+
+    void usagePatterns_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("midi");
+        QTest::addColumn<bool>("playing");
+        const auto row = [](const char* name, const QStringList& steps, bool midi, bool playing) {
+            QTest::newRow(name) << steps << midi << playing;
+        };
+        row("one-shot wave", {"file:tone.wav", "open", "play"}, false, true);
+        row("one-shot midi", {"file:tune.MID", "open", "play"}, true, true);
+        row("ready effect", {"file:tone.wav", "open", "prev", "play", "prev", "play"}, false, true);
+        row("alarm", {"file:tune.MID", "close", "open", "play"}, true, true);
+        row("music replayed",
+            {"file:tune2.midi", "open", "play", "close", "open", "play", "close", "open", "play"},
+            true, true);
+        row("wave closed", {"file:tone.wav", "open", "play", "close"}, false, false);
+        row("music closed", {"file:tune.MID", "open", "play", "close"}, true, false);
+        row("prev stops a wave", {"file:tone.wav", "open", "play", "prev"}, false, false);
+        row("prev stops music", {"file:tune.MID", "open", "play", "prev"}, true, false);
+        row("opened, not played", {"file:tune.MID", "open"}, true, false);
+        row("unknown commands ignored", {"file:tone.wav", "open", "play", "stop", "pause"}, false,
+            true);
+    }
+
+    void usagePatterns()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, midi);
+        QFETCH(bool, playing);
+        SdlSound sound;
+        auto player = sound.newPlayer(QStringLiteral("mid2"));
+        run(*player, steps, dir_);
+        SdlSoundPlayer& p = concrete(player);
+        QCOMPARE(p.isPlaying(), playing);
+        QCOMPARE(bool(Mix_PlayingMusic()), midi && playing);
+        QCOMPARE(Mix_Playing(-1), !midi && playing ? 1 : 0);
+        if (!midi && playing)
+            QVERIFY(Mix_Playing(p.channel()));
+        else
+            QCOMPARE(p.channel(), -1);
+    }
+
+    void waveAndMusicSoundTogether()
+    {
+        SdlSound sound;
+        auto effect = sound.newPlayer(QStringLiteral("midcall"));
+        auto music = sound.newPlayer(QStringLiteral("mid2"));
+        run(*music, {"file:tune.MID", "open", "play"}, dir_);
+        run(*effect, {"file:tone.wav", "open", "play"}, dir_);
+        QVERIFY(Mix_Playing(concrete(effect).channel()));
+        QVERIFY(Mix_PlayingMusic());
+        QVERIFY(concrete(effect).isPlaying());
+        QVERIFY(concrete(music).isPlaying());
+
+        auto second = sound.newPlayer(QStringLiteral("wave2"));
+        run(*second, {"file:tone.wav", "open", "play"}, dir_);
+        QCOMPARE(Mix_Playing(-1), 2);
+        QVERIFY(concrete(second).channel() != concrete(effect).channel());
+    }
+
+    void restartsFromTheBeginning_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("wave") << QStringLiteral("tone.wav");
+        QTest::newRow("midi") << QStringLiteral("tune.MID");
+    }
+
+    // The fixture is a tone then silence: during the silence, "play" keeps going and
+    // "prev" + "play" brings the tone back.
+    void restartsFromTheBeginning()
+    {
+        QFETCH(QString, file);
+        constexpr int quiet = 1500;
+        constexpr int loud = 4000;
+        SdlSound sound;
+        auto player = sound.newPlayer(QStringLiteral("mid2"));
+        player->setFile(path(file));
+        player->open();
+        OutputProbe probe;
+        player->play();
+        QTRY_VERIFY_WITH_TIMEOUT(probe.peak() > loud, 1000);
+
+        QTest::qWait(1400);
+        probe.reset();
+        player->play();
+        QTest::qWait(400);
+        QVERIFY2(probe.peak() < quiet, qPrintable(QString::number(probe.peak())));
+        QVERIFY(concrete(player).isPlaying());
+
+        player->prev();
+        player->play();
+        QTRY_VERIFY_WITH_TIMEOUT(probe.peak() > loud, 600);
+    }
+
+    void openingAnotherFileClosesTheFirst()
+    {
+        SdlSound sound;
+        auto player = sound.newPlayer(QStringLiteral("mid2"));
+        run(*player, {"file:tune.MID", "open", "play", "file:tone.wav", "open"}, dir_);
+        QVERIFY(!Mix_PlayingMusic());
+        QVERIFY(concrete(player).isOpen());
+        player->play();
+        QVERIFY(Mix_Playing(concrete(player).channel()));
+
+        run(*player, {"file:missing.wav", "open"}, dir_);
+        QVERIFY(!concrete(player).isOpen());
+        QVERIFY(!anythingSounds());
+    }
+
+    void badFilesStaySilent_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("missing wave") << QStringLiteral("missing.wav");
+        QTest::newRow("missing midi") << QStringLiteral("missing.mid");
+        QTest::newRow("garbage wave") << QStringLiteral("garbage.wav");
+        QTest::newRow("garbage midi") << QStringLiteral("garbage.mid");
+        QTest::newRow("cut wave") << QStringLiteral("cut.wav");
+        QTest::newRow("cut midi") << QStringLiteral("cut.mid");
+        QTest::newRow("empty wave") << QStringLiteral("empty.wav");
+        QTest::newRow("a folder") << QString();
+    }
+
+    void badFilesStaySilent()
+    {
+        QFETCH(QString, file);
+        SdlSound sound;
+        auto player = sound.newPlayer(QStringLiteral("mid2"));
+        player->setFile(path(file));
+        run(*player, {"open", "play", "prev", "play"}, dir_);
+        QVERIFY(!concrete(player).isOpen());
+        QVERIFY(!concrete(player).isPlaying());
+        QVERIFY(!anythingSounds());
+        player->close();
+
+        // The same player still works afterwards.
+        run(*player, {"file:tone.wav", "open", "play"}, dir_);
+        QVERIFY(concrete(player).isPlaying());
+    }
+
+    void playWithoutFileDoesNothing()
+    {
+        SdlSound sound;
+        auto player = sound.newPlayer(QStringLiteral("mid2"));
+        run(*player, {"play", "prev", "open", "play", "close"}, dir_);
+        QVERIFY(!concrete(player).isOpen());
+        QVERIFY(!audioIsUp());
+    }
+
+    void closingKeepsAnotherPlayersMusic()
+    {
+        SdlSound sound;
+        auto first = sound.newPlayer(QStringLiteral("mid1"));
+        auto second = sound.newPlayer(QStringLiteral("mid2"));
+        auto idle = sound.newPlayer(QStringLiteral("mid3"));
+
+        run(*first, {"file:tune.MID", "open", "play"}, dir_);
+        run(*second, {"file:tune2.midi", "open", "play"}, dir_);
+        QVERIFY(!concrete(first).isPlaying());  // one music at a time: the newer one plays
+        QVERIFY(concrete(second).isPlaying());
+
+        first->prev();
+        first->close();
+        QVERIFY(Mix_PlayingMusic());
+        QVERIFY(concrete(second).isPlaying());
+
+        run(*idle, {"file:tune.MID", "open", "prev", "close"}, dir_);
+        QVERIFY(Mix_PlayingMusic());
+        QVERIFY(concrete(second).isPlaying());
+
+        idle.reset();  // destroying a player closes it too
+        QVERIFY(concrete(second).isPlaying());
+        second->close();
+        QVERIFY(!Mix_PlayingMusic());
+    }
+
+    void twoSoundsShareTheDevice()
+    {
+        auto one = std::make_unique<SdlSound>();
+        SdlSound two;
+        auto a = one->newPlayer(QStringLiteral("a"));
+        auto b = two.newPlayer(QStringLiteral("b"));
+        run(*a, {"file:tone.wav", "open", "play"}, dir_);
+        run(*b, {"file:tone.wav", "open", "play"}, dir_);
+        QCOMPARE(Mix_Playing(-1), 2);
+        a.reset();
+        one.reset();
+        QVERIFY(audioIsUp());
+        QVERIFY(concrete(b).isPlaying());
+    }
+
+    void shutdownWhilePlaying_data()
+    {
+        QTest::addColumn<bool>("soundFirst");
+        QTest::newRow("sound destroyed before its players") << true;
+        QTest::newRow("players destroyed first") << false;
+    }
+
+    void shutdownWhilePlaying()
+    {
+        QFETCH(bool, soundFirst);
+        auto sound = std::make_unique<SdlSound>();
+        auto effect = sound->newPlayer(QStringLiteral("midcall"));
+        auto music = sound->newPlayer(QStringLiteral("mid2"));
+        run(*effect, {"file:tone.wav", "open", "play"}, dir_);
+        run(*music, {"file:tune.MID", "open", "play"}, dir_);
+        QTest::qWait(100);
+        if (soundFirst) {
+            sound.reset();
+            QVERIFY(audioIsUp());  // the players still use it
+            QVERIFY(concrete(effect).isPlaying());
+            effect.reset();
+            music.reset();
+        } else {
+            effect.reset();
+            music.reset();
+            sound.reset();
+        }
+        QVERIFY(!audioIsUp());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSound)
+#include "tst_sound.moc"

@@ -1,0 +1,186 @@
+// The character's voice: espeak-ng synthesis in Korean and English, say() playing it through
+// the sound layer's mixer for as long as it reports, hush(), and no device.
+#include "audiofixtures.h"
+#include "espeakspeech.h"
+#include "sdlsound.h"
+#include "speechsynth.h"
+
+#include <SDL_mixer.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+#include <cstdlib>
+
+using namespace suite;
+
+namespace {
+
+const QString kKorean = QStringLiteral("메인프로그램을 실행합니다.");
+
+struct Synthesis {
+    std::vector<int16_t> samples;
+    int rate = 0;
+    int ms() const { return rate > 0 ? int(samples.size() * 1000 / size_t(rate)) : 0; }
+};
+
+Synthesis synthesize(const QString& text, int languageId)
+{
+    Synthesis s;
+    s.samples = synthesizeSpeech(text, languageId, &s.rate);
+    return s;
+}
+
+// espeak-ng varies an utterance's length by a few milliseconds from one run to the next.
+bool aboutTheSame(int a, int b)
+{
+    return std::abs(a - b) <= 60;
+}
+
+int peakOf(const std::vector<int16_t>& samples)
+{
+    int peak = 0;
+    for (int16_t v : samples)
+        peak = std::max(peak, std::abs(int(v)));
+    return peak;
+}
+
+}  // namespace
+
+class TestSpeech : public QObject {
+    Q_OBJECT
+private slots:
+    // Runs first, before anything opened the device in this process.
+    void withoutDeviceSayStillReportsTheLength()
+    {
+        test::ScopedAudioDriver noDevice("no-such-driver");
+        SdlSound sound;
+        EspeakSpeech speech(sound);
+        const int ms = speech.say(kKorean, 1042);
+        QVERIFY(ms > 0);
+        QVERIFY(aboutTheSame(ms, synthesize(kKorean, 1042).ms()));
+        QVERIFY(!speech.isSpeaking());
+        QVERIFY(SDL_WasInit(SDL_INIT_AUDIO) == 0);
+        speech.hush();
+        QVERIFY(aboutTheSame(speech.say(kKorean, 1042), ms));
+    }
+
+    void synthesizesPlausibleSpeech_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("languageId");
+        QTest::newRow("Korean") << kKorean << 1042;
+        QTest::newRow("English") << QStringLiteral("The main program starts now.") << 1033;
+    }
+
+    void synthesizesPlausibleSpeech()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, languageId);
+        const Synthesis s = synthesize(text, languageId);
+        QCOMPARE(s.rate, 22050);
+        QVERIFY2(s.ms() >= 1000 && s.ms() <= 4000, qPrintable(QString::number(s.ms())));
+        QVERIFY(peakOf(s.samples) > 3000);  // a voice, not silence
+    }
+
+    void languageChoosesTheVoice()
+    {
+        // Numbers are read in the voice's language: "만" against "ten thousand".
+        const int korean = synthesize(QStringLiteral("10000"), 1042).ms();
+        const int english = synthesize(QStringLiteral("10000"), 1033).ms();
+        const int koreanAgain = synthesize(QStringLiteral("10000"), 1042).ms();
+        QVERIFY(korean > 0);
+        QVERIFY2(english > korean * 3 / 2,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(english).arg(korean)));
+        QVERIFY(aboutTheSame(koreanAgain, korean));
+    }
+
+    void longerTextGivesLongerSpeech()
+    {
+        const int one = synthesize(kKorean, 1042).ms();
+        const int three = synthesize(kKorean + ' ' + kKorean + ' ' + kKorean, 1042).ms();
+        QVERIFY2(three > 2 * one, qPrintable(QStringLiteral("%1 vs %2").arg(three).arg(one)));
+    }
+
+    void lineBreaksArePauses()
+    {
+        const int spaced = synthesize(QStringLiteral("안녕하세요 반갑습니다"), 1042).ms();
+        const int broken = synthesize(QStringLiteral("안녕하세요\r반갑습니다"), 1042).ms();
+        const int crlf = synthesize(QStringLiteral("안녕하세요\r\n반갑습니다"), 1042).ms();
+        QVERIFY2(broken > spaced + 100,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(broken).arg(spaced)));
+        QVERIFY(aboutTheSame(crlf, broken));
+    }
+
+    void nothingToSay()
+    {
+        SdlSound sound;
+        EspeakSpeech speech(sound);
+        QCOMPARE(synthesize(QString(), 1042).ms(), 0);
+        QCOMPARE(synthesize(QStringLiteral(" \r\n "), 1042).ms(), 0);
+        QCOMPARE(speech.say(QString(), 1042), 0);
+        QVERIFY(!speech.isSpeaking());
+    }
+
+    void saySpeaksForTheReportedLength()
+    {
+        SdlSound sound;
+        EspeakSpeech speech(sound);
+        QElapsedTimer clock;
+        clock.start();
+        const int ms = speech.say(kKorean, 1042);
+        QVERIFY(aboutTheSame(ms, synthesize(kKorean, 1042).ms()));
+        QVERIFY(speech.isSpeaking());
+        QCOMPARE(Mix_Playing(-1), 1);
+
+        // Played at the device's rate: neither cut short nor drawn out.
+        QTest::qWait(ms * 3 / 4 - int(clock.elapsed()));
+        QVERIFY(speech.isSpeaking());
+        QTRY_VERIFY_WITH_TIMEOUT(!speech.isSpeaking(), ms);
+        QVERIFY(clock.elapsed() < ms * 3 / 2);
+    }
+
+    void hushStops()
+    {
+        SdlSound sound;
+        EspeakSpeech speech(sound);
+        QVERIFY(speech.say(QStringLiteral("Hello there, this is a test."), 1033) > 0);
+        QVERIFY(speech.isSpeaking());
+        speech.hush();
+        QVERIFY(!speech.isSpeaking());
+        QCOMPARE(Mix_Playing(-1), 0);
+        speech.hush();  // again: nothing to stop
+    }
+
+    void nextSayReplacesTheCurrentOne()
+    {
+        SdlSound sound;
+        EspeakSpeech speech(sound);
+        speech.say(kKorean, 1042);
+        const int ms = speech.say(QStringLiteral("안녕"), 1042);
+        QVERIFY(speech.isSpeaking());
+        QCOMPARE(Mix_Playing(-1), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!speech.isSpeaking(), ms + 1000);
+    }
+
+    void speaksOverAPlayersSound()
+    {
+        QTemporaryDir dir;
+        const QString wave = dir.filePath(QStringLiteral("tone.wav"));
+        QVERIFY(test::writeFile(wave, test::toneWave(3000, 0)));
+        SdlSound sound;
+        auto player = sound.newPlayer(QStringLiteral("midcall"));
+        player->setFile(wave);
+        player->open();
+        player->play();
+        EspeakSpeech speech(sound);
+        QVERIFY(speech.say(kKorean, 1042) > 0);
+        QCOMPARE(Mix_Playing(-1), 2);
+        speech.hush();
+        QCOMPARE(Mix_Playing(-1), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSpeech)
+#include "tst_speech.moc"
