@@ -1,1 +1,2 @@
-# tests: character
+# The assistant character: request queue, drawing, mouse.
+suite_test(tst_character tst_character.cpp LIBS suite_shared suite_test_support)

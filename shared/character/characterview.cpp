@@ -1,0 +1,95 @@
+#include "characterview.h"
+
+#include "figure.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace suite {
+namespace {
+
+// Shift, Ctrl and Alt as the programs expect them: 1, 2, 4.
+int shiftState(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+}  // namespace
+
+CharacterView::CharacterView()
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(FigureSize, FigureSize);
+}
+
+void CharacterView::setFrame(const Frame& frame)
+{
+    if (frame.shape != frame_.shape)
+        setMask(frame.shape);
+    frame_ = frame;
+    update();
+}
+
+void CharacterView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, frame_.image);
+}
+
+void CharacterView::mousePressEvent(QMouseEvent* event)
+{
+    if (!frame_.shape.contains(event->position().toPoint())) {
+        event->ignore();
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        leftDown_ = true;
+        dragging_ = false;
+        pressGlobal_ = event->globalPosition().toPoint();
+        pressTopLeft_ = pos();
+    }
+}
+
+void CharacterView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!leftDown_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint pulled = event->globalPosition().toPoint() - pressGlobal_;
+    if (!dragging_ && pulled.manhattanLength() < QApplication::startDragDistance())
+        return;
+    dragging_ = true;
+    emit dragged(pressTopLeft_ + pulled);
+}
+
+void CharacterView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    if (event->button() == Qt::RightButton) {
+        if (frame_.shape.contains(event->position().toPoint()))
+            emit clicked(2, shiftState(event->modifiers()), global);
+        return;
+    }
+    if (event->button() != Qt::LeftButton || !leftDown_)
+        return;
+    const bool click = !dragging_ && !afterDoubleClick_;
+    leftDown_ = dragging_ = afterDoubleClick_ = false;
+    if (click)
+        emit clicked(1, shiftState(event->modifiers()), global);
+}
+
+void CharacterView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !frame_.shape.contains(event->position().toPoint())) {
+        event->ignore();
+        return;
+    }
+    leftDown_ = true;
+    afterDoubleClick_ = true;
+    emit doubleClicked();
+}
+
+}  // namespace suite

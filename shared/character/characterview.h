@@ -1,0 +1,40 @@
+#pragma once
+#include "framecache.h"
+
+#include <QPoint>
+#include <QWidget>
+
+namespace suite {
+
+// The character's own window: shows one frame, shaped to the figure, and turns mouse use into
+// clicks, drags and the double-click that sends the character home. Clicks outside the figure
+// are not the character's.
+class CharacterView : public QWidget {
+    Q_OBJECT
+public:
+    CharacterView();
+
+    void setFrame(const Frame& frame);  // repaints, and reshapes when the silhouette changed
+
+signals:
+    void clicked(int button, int shift, QPoint global);  // button: 1 left, 2 right
+    void doubleClicked();
+    void dragged(QPoint topLeft);  // where the user pulled the window to
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    Frame frame_;
+    bool leftDown_ = false;
+    bool dragging_ = false;
+    bool afterDoubleClick_ = false;  // the release that ends a double-click is no click
+    QPoint pressGlobal_;
+    QPoint pressTopLeft_;
+};
+
+}  // namespace suite

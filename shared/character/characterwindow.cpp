@@ -1,0 +1,172 @@
+#include "characterwindow.h"
+
+#include "characterview.h"
+#include "figure.h"
+
+#include <cmath>
+
+namespace suite {
+
+CharacterWindow::CharacterWindow(Speech& speech, QObject* parent) : Assistant(parent), performer_(speech)
+{
+    wake_.setSingleShot(true);
+    connect(&wake_, &QTimer::timeout, this, [this] { act([] {}); });
+    connect(&performer_, &Performer::requestStarted, this, &CharacterWindow::requestStarted);
+    connect(&performer_, &Performer::requestFinished, this, &CharacterWindow::requestFinished);
+    connect(&performer_, &Performer::frameChanged, this, [this] {
+        present();
+        emit frameChanged();
+    });
+    connect(&performer_, &Performer::moved, this, [this](QPoint p) {
+        if (view_)
+            view_->move(p);
+    });
+}
+
+CharacterWindow::~CharacterWindow() = default;
+
+void CharacterWindow::load()
+{
+    if (view_)
+        return;
+    view_ = std::make_unique<CharacterView>();
+    view_->move(performer_.position());
+    connect(view_.get(), &CharacterView::clicked, this,
+            [this](int button, int shift, QPoint at) { emit characterClick(button, shift, at.x(), at.y()); });
+    connect(view_.get(), &CharacterView::doubleClicked, this, &Assistant::returnHome);
+    connect(view_.get(), &CharacterView::dragged, &performer_, &Performer::setPosition);
+    if (visible_)
+        show();
+}
+
+int CharacterWindow::width() const
+{
+    return view_ ? view_->width() : FigureSize;
+}
+
+int CharacterWindow::height() const
+{
+    return view_ ? view_->height() : FigureSize;
+}
+
+void CharacterWindow::setLeft(int x)
+{
+    performer_.setPosition({x, top()});
+}
+
+void CharacterWindow::setTop(int y)
+{
+    performer_.setPosition({left(), y});
+}
+
+void CharacterWindow::show()
+{
+    act([this] {
+        visible_ = true;
+        if (view_) {
+            present();
+            view_->show();
+        }
+    });
+}
+
+void CharacterWindow::hide()
+{
+    act([this] {
+        visible_ = false;
+        if (view_)
+            view_->hide();
+    });
+}
+
+void CharacterWindow::play(const QString& animation)
+{
+    act([&] { performer_.play(animation); });
+}
+
+void CharacterWindow::speak(const QString& text)
+{
+    act([&] { performer_.speak(text); });
+}
+
+void CharacterWindow::moveTo(int x, int y)
+{
+    act([&] { performer_.moveTo({x, y}); });
+}
+
+void CharacterWindow::stop()
+{
+    act([this] { performer_.stop(); });
+}
+
+void CharacterWindow::setTimeScale(double scale)
+{
+    act([&] { timeScale_ = std::max(0.0, scale); });
+}
+
+void CharacterWindow::advance(int ms)
+{
+    act([&] { performer_.advance(ms); });
+}
+
+QImage CharacterWindow::currentFrame() const
+{
+    return frame().image;
+}
+
+QRegion CharacterWindow::currentShape() const
+{
+    return frame().shape;
+}
+
+QWidget* CharacterWindow::window() const
+{
+    return view_.get();
+}
+
+// Brings the character up to the wall clock, makes the change, and sets the next wake-up.
+template <typename Change>
+void CharacterWindow::act(Change change)
+{
+    catchUp();
+    change();
+    schedule();
+}
+
+void CharacterWindow::catchUp()
+{
+    if (!sinceWake_.isValid() || timeScale_ <= 0)
+        return;
+    const double due = sinceWake_.nsecsElapsed() / 1e6 * timeScale_ + carryMs_;
+    const double whole = std::floor(due);
+    carryMs_ = due - whole;
+    sinceWake_.restart();
+    performer_.advance(int(whole));
+}
+
+// Nothing wakes a character that is at rest and out of sight, or whose time is frozen.
+void CharacterWindow::schedule()
+{
+    if (timeScale_ <= 0 || (!performer_.isBusy() && !(view_ && visible_))) {
+        wake_.stop();
+        sinceWake_.invalidate();
+        carryMs_ = 0;
+        return;
+    }
+    const double wallMs = (performer_.msToNextChange() - carryMs_) / timeScale_;
+    wake_.start(std::max(1, int(std::ceil(wallMs))));
+    sinceWake_.restart();
+}
+
+void CharacterWindow::present()
+{
+    if (view_ && visible_)
+        view_->setFrame(frame());
+}
+
+const Frame& CharacterWindow::frame() const
+{
+    return frames_.frame(performer_.clip(), performer_.frame());
+}
+
+}  // namespace suite

@@ -1,0 +1,26 @@
+#pragma once
+#include <QHash>
+#include <QImage>
+#include <QRegion>
+#include <QString>
+
+namespace suite {
+
+// One drawn frame and the shape of the figure in it (the pixels at least half opaque), used as
+// the window mask so the figure looks right without a compositor too.
+struct Frame {
+    QImage image;
+    QRegion shape;
+};
+
+// Draws each clip frame the first time it is shown and keeps it: playing a clip again costs
+// nothing but a look-up.
+class FrameCache {
+public:
+    const Frame& frame(const QString& clip, int index);
+
+private:
+    QHash<QString, Frame> frames_;
+};
+
+}  // namespace suite
