@@ -65,6 +65,8 @@ mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPix
         auto* check = new QCheckBox(Picture1);
         check->setGeometry(twipsRect(left, top, width, height));
         check->setFocusPolicy(Qt::NoFocus);
+        // The boxes are as small as the layout's squares: a smaller indicator keeps them whole.
+        check->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 10px; height: 10px; }"));
         return check;
     };
     Check[1] = box(1320, 3420, 180, 180);

@@ -18,6 +18,9 @@ std::shared_ptr<MixerDevice> MixerDevice::open()
     if (auto device = shared.lock())
         return device;
 
+    // SDL would otherwise catch SIGINT and SIGTERM for an event loop we don't run, and the
+    // program could no longer be ended by them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     // FluidSynth reads the sound font list when the first MIDI loads.
