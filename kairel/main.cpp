@@ -1,16 +1,31 @@
-// Kairel: its screens come in a later version; for now it says so and ends.
-#include "dialogs.h"
+// Kairel, the clock with ten alarms: wires the real services and starts with the main window
+// hidden, the character and its menu bubble on the desktop.
+#include "audio/espeakspeech.h"
+#include "audio/sdlsound.h"
+#include "character/characterwindow.h"
+#include "form1.h"
 #include "koreanui.h"
 #include "realservices.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);  // the program ends by its own menus
     suite::installKoreanUi(app);
+
+    suite::SdlSound sound;
+    suite::EspeakSpeech speech(sound);
+    suite::CharacterWindow character(speech);
     suite::QtDialogs dialogs;
-    dialogs.message(QStringLiteral("Kairel 화면은 다음 판에서 제공됩니다."), QStringLiteral("Kairel"),
-                    suite::Dialogs::Buttons::Ok, suite::Dialogs::Icon::Information);
-    return 0;
+    suite::SystemClock clock;
+    suite::StdRandom random;
+    suite::ProcessPrograms programs;
+    suite::Services services{character, sound, dialogs, clock, random, programs};
+
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    suite::kairel::Form1 form1(services, screen ? screen->geometry().size() : QSize(1024, 768));
+    return app.exec();
 }

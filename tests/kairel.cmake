@@ -1,1 +1,5 @@
 # tests of Kairel
+suite_test(tst_kairel_clock tst_kairel_clock.cpp LIBS kairel_screens)
+suite_test(tst_kairel_alarms tst_kairel_alarms.cpp tst_kairel_support.h LIBS kairel_screens suite_test_support)
+suite_test(tst_kairel_form1 tst_kairel_form1.cpp tst_kairel_support.h LIBS kairel_screens suite_test_support)
+suite_test(tst_kairel_bubbles tst_kairel_bubbles.cpp tst_kairel_support.h LIBS kairel_screens suite_test_support)

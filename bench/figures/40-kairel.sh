@@ -1,0 +1,26 @@
+# Kairel: memory and idle CPU with the character up and the main window shown; the time of one
+# composing of the translucent schedule window.
+
+# Kairel starts with the character and its menu bubble; the bubble's "일정관리" opens the main
+# window through the splash (2.5 s + 2.5 s).
+start_program Kairel
+kairel=$started_pid
+sleep 2
+bubble=$(for w in $(xdotool search --onlyvisible --pid "$kairel"); do
+    [ "$(xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}')" = 177x154 ] && echo "$w"; done | head -1)
+[ -n "$bubble" ] && xdotool mousemove --window "$bubble" 48 100 click 1
+# The splash, then the character's announcement and its "Alert" run out before measuring.
+sleep 12
+shown=$(for w in $(xdotool search --onlyvisible --pid "$kairel"); do xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}'; done | grep -c '^197x' || true)
+echo "Kairel resident memory, main window shown: $(($(rss_kb $kairel) / 1024)) MB (target <= 70 MB)"
+echo "   method: VmRSS of /proc/PID/status 14 s after start, 12 s after opening: splash gone, main window shown ($shown), character at rest, sound layer open"
+echo "Kairel idle CPU, main window shown: $(cpu_percent $kairel 20) % of one core over 20 s (target < 0.5 %)"
+echo "   method: utime+stime of /proc/PID/stat 20 s apart (all threads, the sound layer's mixer included); the clock ticks every second, nobody touching it"
+# The sound layer keeps SIGTERM for itself, so the program is ended outright.
+kill -KILL "$kairel" 2>/dev/null || true
+wait "$kairel" 2>/dev/null || true
+
+# One composing: the screen behind the window captured and aa.bmp blended over it.
+read -r median fastest slowest size < <("$build/shared/translucent/translucent_compose_bench" "$suite" 21)
+echo "Schedule window, one composing: $median ms, median of 21 (min $fastest, max $slowest; $size px)"
+echo "   method: shared/translucent/composebench grabs the screen behind a $size window and blends \\image\\aa.bmp over it, 21 times"

@@ -1,0 +1,416 @@
+#include "form1.h"
+
+#include "alarmentry.h"
+#include "bubbleplacement.h"
+#include "clocktext.h"
+#include "form2.h"
+#include "form3.h"
+#include "form4.h"
+#include "form5.h"
+#include "form6.h"
+#include "hangul/hangultextbox.h"
+#include "koreanui.h"
+#include "programfolder.h"
+#include "realservices.h"
+#include "screenwindow.h"
+#include "twips.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <array>
+
+namespace suite::kairel {
+namespace {
+
+// A box that gets the focus has its whole text selected, so typing replaces it. Deferred, so
+// the click that brought the focus does not undo the selection.
+class SelectAllOnFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            if (auto* box = qobject_cast<QLineEdit*>(watched))
+                QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        return false;
+    }
+};
+
+template <typename Box>
+Box* entryBox(QWidget* parent, int left, int top, int width, int height)
+{
+    auto* box = new Box(parent);
+    box->setGeometry(twipsRect(left, top, width, height));
+    box->setStyleSheet(QStringLiteral("background: white;"));
+    return box;
+}
+
+QLabel* unitLabel(QWidget* parent, const QString& caption, int left, int top)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setGeometry(twipsRect(left, top, 375, 285));
+    label->setFont(screenFont(QStringLiteral("굴림"), 11.25));
+    return label;
+}
+
+}  // namespace
+
+Form1::Form1(Services& services, const QSize& screenPixels, TranslucentWindow::ScreenGrab grab)
+    : services_(services), screen_(screenPixels), grab_(std::move(grab))
+{
+    setWindowTitle(QStringLiteral("일정관리"));
+    setupScreenWindow(*this, 2955, 5220);
+    // Below the picture, when expanded, the window shows the picture's own bottom colour.
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0xe2, 0xed, 0xf2));
+    setPalette(back);
+    setAutoFillBackground(true);
+
+    Image1 = new Picture(this, QRect(0, 0, 3000, 5250));
+    Image1->load(QStringLiteral("\\image\\kairel-main.bmp"));
+    Label1 = new QLabel(this);
+    Label1->setGeometry(twipsRect(360, 480, 2295, 975));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    Label1->setFont(screenFont(QStringLiteral("바탕체"), 24));
+    Label4 = new HotSpot(this, QRect(180, 1750, 970, 300), Qt::PointingHandCursor);
+    Label5 = new HotSpot(this, QRect(1320, 1755, 990, 315), Qt::PointingHandCursor);
+    Label6 = new HotSpot(this, QRect(2520, 1680, 255, 495), Qt::ArrowCursor);
+    Image2 = new Picture(this, QRect(2480, 1710, 525, 540));
+    Image2->load(QStringLiteral("\\image\\kairel-fold.bmp"));
+    Label8 = new HotSpot(this, QRect(2520, 1680, 255, 495), Qt::ArrowCursor);
+    Label2 = unitLabel(this, QStringLiteral("시"), 1620, 2450);
+    Label3 = unitLabel(this, QStringLiteral("분"), 2330, 2450);
+    Label7 = new HotSpot(this, QRect(960, 4440, 1095, 495), Qt::PointingHandCursor);
+
+    // Windowed controls lie above every label and picture.
+    Check2 = new QCheckBox(QStringLiteral("감추기"), this);
+    Check2->setGeometry(twipsRect(3360, 1680, 1695, 255));
+    Combo1 = entryBox<QComboBox>(this, 360, 2400, 855, 300);
+    Combo1->setEditable(true);
+    Combo1->addItems({QStringLiteral("오전"), QStringLiteral("오후")});
+    Combo1->setCurrentText(QStringLiteral("오전"));
+    Text1 = entryBox<QLineEdit>(this, 1200, 2400, 375, 300);
+    Text2 = entryBox<QLineEdit>(this, 1850, 2400, 375, 300);
+    Option1 = new QRadioButton(this);
+    Option1->setGeometry(twipsRect(480, 3070, 180, 180));
+    Option1->setChecked(true);
+    Option2 = new QRadioButton(this);
+    Option2->setGeometry(twipsRect(1560, 3070, 180, 180));
+    Text3 = entryBox<HangulTextBox>(this, 320, 3840, 2380, 310);
+    Text4 = new QLineEdit(QStringLiteral("01"), this);
+    Text4->setGeometry(twipsRect(3600, 2520, 1335, 270));
+    Text4->hide();
+    auto* selectAll = new SelectAllOnFocus(this);
+    for (QLineEdit* box : {Text1, Text2, static_cast<QLineEdit*>(Text3)})
+        box->installEventFilter(selectAll);
+
+    midcall = services_.sound.newPlayer(QStringLiteral("midcall"));
+    midend = services_.sound.newPlayer(QStringLiteral("midend"));
+    buildMenu();
+
+    Timer1 = new FormTimer(this, 1250, false);
+    Timer2 = new FormTimer(this, 2100, false);
+    Timer3 = new FormTimer(this, 100, true);
+    Timer4 = new FormTimer(this, 100, true);
+    Timer5 = new FormTimer(this, 2500, false);
+    Timer6 = new FormTimer(this, 1000, true);
+    connect(Timer1, &FormTimer::tick, this, &Form1::Timer1Tick);
+    connect(Timer2, &FormTimer::tick, this, &Form1::Timer2Tick);
+    connect(Timer3, &FormTimer::tick, this, &Form1::Timer3Tick);
+    connect(Timer4, &FormTimer::tick, this, &Form1::Timer4Tick);
+    connect(Timer5, &FormTimer::tick, this, &Form1::Timer5Tick);
+    connect(Timer6, &FormTimer::tick, this, &Form1::Timer6Tick);
+
+    connect(Label4, &HotSpot::clicked, this, &Form1::Label4Click);
+    connect(Label5, &HotSpot::clicked, this, &Form1::Label5Click);
+    connect(Label6, &HotSpot::clicked, this, &Form1::Label6Click);
+    connect(Label8, &HotSpot::clicked, this, &Form1::Label8Click);
+    connect(Label7, &HotSpot::clicked, this, &Form1::Label7Click);
+    connect(&services_.assistant, &Assistant::characterClick, this, &Form1::agentCharacterClick);
+    connect(&services_.assistant, &Assistant::returnHome, this, &Form1::agentReturnHome);
+
+    form3_ = new Form3(*this);
+    load();
+}
+
+Form1::~Form1()
+{
+    for (QWidget* form : std::initializer_list<QWidget*>{form2_, form3_, form4_, form5_, form6_})
+        delete form;
+}
+
+Form2* Form1::form2() const { return form2_; }
+Form3* Form1::form3() const { return form3_; }
+Form4* Form1::form4() const { return form4_; }
+Form5* Form1::form5() const { return form5_; }
+Form6* Form1::form6() const { return form6_; }
+
+void Form1::buildMenu()
+{
+    Menu = new QMenu(QStringLiteral("메뉴"), this);
+    const auto item = [this](const QString& caption, void (Form1::*handler)(), const QKeySequence& shortcut = {}) {
+        QAction* action = Menu->addAction(caption, this, handler);
+        action->setShortcut(shortcut);
+        return action;
+    };
+    aksemsdl = item(QStringLiteral("만든이"), &Form1::aksemsdlClick);
+    Menu->addSeparator();
+    mutime = item(QStringLiteral("일정관리"), &Form1::mutimeClick, QKeySequence(QStringLiteral("Ctrl+T")));
+    muxkwk = item(QStringLiteral("타자"), &Form1::muxkwkClick, QKeySequence(QStringLiteral("Ctrl+W")));
+    Menu->addSeparator();
+    mutlrksdkfflackd = item(QStringLiteral("시간알림창"), &Form1::mutlrksdkfflackdClick,
+                            QKeySequence(QStringLiteral("Ctrl+C")));
+    muhelp = item(QStringLiteral("도움"), &Form1::muhelpClick, QKeySequence(QStringLiteral("Ctrl+H")));
+    muhideshow = item(QStringLiteral("숨기 - 나오기"), &Form1::muhideshowClick);
+    Menu->addSeparator();
+    muend = item(QStringLiteral("끝내기"), &Form1::muendClick);
+}
+
+void Form1::load()
+{
+    Image2->hide();
+    Label8->hide();
+    startCharacter();
+    Timer3->setEnabled(true);
+    midend->setFile(dataPath(QStringLiteral("\\End.wav")));
+    midend->open();
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(false);
+    Timer5->setEnabled(false);
+    form4_ = new Form4(*this);
+    form4_->showBeside(services_.assistant, {homeLeft, homeTop}, screen_);
+}
+
+void Form1::startCharacter()
+{
+    Assistant& agent = services_.assistant;
+    agent.load();
+    agent.setSoundEffectsOn(true);
+    const QPoint home = characterHome(screen_, {agent.width(), agent.height()});
+    homeLeft = home.x();
+    homeTop = home.y();
+    agent.setTop(homeTop);
+    agent.setLeft(homeLeft);
+    agent.setLanguageId(Assistant::Korean);
+    agent.show();
+    agent.play(QStringLiteral("Greet"));
+    agent.speak(QStringLiteral("부르셨습니까, 주인님!."));
+    agent.setAutoPopupMenu(false);
+}
+
+void Form1::agentCharacterClick(int button, int, int x, int y)
+{
+    if (button != 2)
+        return;
+    muhideshow->setText(services_.assistant.isVisible() ? QStringLiteral("숨기") : QStringLiteral("보이기"));
+    Menu->popup(QPoint(x, y));
+}
+
+void Form1::agentReturnHome()
+{
+    services_.assistant.setTop(homeTop);
+    services_.assistant.setLeft(homeLeft);
+}
+
+void Form1::Label4Click()
+{
+    form3_->show();
+    hide();
+}
+
+void Form1::Label5Click() { muendClick(); }
+
+void Form1::muendClick()
+{
+    const Dialogs::Answer answer = services_.dialogs.message(QStringLiteral("종료하시겠습니까?"), QStringLiteral("종료"),
+                                                             Dialogs::Buttons::YesNo, Dialogs::Icon::Error);
+    if (answer != Dialogs::Answer::Yes)
+        return;
+    services_.assistant.stop();
+    Timer1->setEnabled(true);
+    midend->play();
+    services_.assistant.play(QStringLiteral("GetAttentionContinued"));
+}
+
+void Form1::Label6Click()
+{
+    if (Check2->isChecked())
+        return;
+    Check2->setChecked(true);
+    Image2->show();
+    Label8->show();
+}
+
+void Form1::Label8Click()
+{
+    if (!Check2->isChecked())
+        return;
+    Check2->setChecked(false);
+    Image2->hide();
+    Label8->hide();
+}
+
+void Form1::Label7Click()
+{
+    Assistant& agent = services_.assistant;
+    agent.stop();
+    const EntryProblem problem = checkEntry(Text1->text(), Text2->text());
+    if (problem == EntryProblem::None) {
+        form3_->show();
+        hide();
+    } else {
+        agent.speak(entryAnswer(problem));
+        if (problem == EntryProblem::HourOutOfRange)
+            Text1->clear();
+        else if (problem == EntryProblem::MinuteOutOfRange)
+            Text2->clear();
+    }
+    if (Option2->isChecked() && Text3->text().isEmpty())
+        Text3->setText(QStringLiteral("메세지 없음"));
+}
+
+void Form1::aksemsdlClick()
+{
+    services_.assistant.stop();
+    if (!form2_)
+        form2_ = new Form2(*this);
+    form2_->showBeside(services_.assistant, {homeLeft, homeTop}, screen_);
+}
+
+void Form1::mutimeClick() { announce(QStringLiteral("일정관리 프로그램을 실행합니다."), Timer5); }
+
+void Form1::muxkwkClick() { announce(QStringLiteral("타자프로그램을 실행합니다."), Timer2); }
+
+// The character announces what comes, and the delay before it starts.
+void Form1::announce(const QString& text, FormTimer* delay)
+{
+    Assistant& agent = services_.assistant;
+    agent.stop();
+    agent.play(QStringLiteral("Alert"));
+    agent.speak(text);
+    delay->setEnabled(true);
+}
+
+void Form1::mutlrksdkfflackdClick()
+{
+    if (!form5_)
+        form5_ = new Form5(alarms_, grab_);
+    form5_->show();
+}
+
+void Form1::muhelpClick()
+{
+    // Hidden and shown again, the window comes to the front.
+    hide();
+    show();
+    struct Step {
+        QPoint to;
+        QString gesture;
+        QStringList lines;
+    };
+    const std::array<Step, 5> tour{{
+        {{350, 300}, QStringLiteral("GestureLeft"),
+         {QStringLiteral("이쪽을 봐주세요"), QStringLiteral("현재 시각을 나타내고 있습니다")}},
+        {{370, 670}, QStringLiteral("GestureRight"),
+         {QStringLiteral("다시 이쪽을 보시면 화살표모양이 있습니다."),
+          QStringLiteral("이것을 클릭하시면 시간을 나타내어 주는부분만 남기고 숨겨지게됩니다.")}},
+        {{370, 370}, QStringLiteral("GestureLeft"),
+         {QStringLiteral("이쪽에 있는 알람정보를 클릭하시면"),
+          QStringLiteral("지금까지 설정한 알람들에 대한 정보를 알수있습니다")}},
+        {{450, 370}, QStringLiteral("GestureLeft"),
+         {QStringLiteral("이곳에서는 알람을 설정하는 기능을 합니다."),
+          QStringLiteral("오전오후를 선택하고시 시간 분을 선택하세요"),
+          QStringLiteral("그리고 음성으로 할지 소리로 하실지 정하시고 음성으로 하시면 내용을 입력해 주세요")}},
+        {{570, 390}, QStringLiteral("GestureLeft"),
+         {QStringLiteral("그리고 여기있는 설정버튼을 누르시면 됩니다."), QStringLiteral("이상으로 설명을 마치겠습니다.")}},
+    }};
+    // Issued all at once; the character carries them out in order.
+    Assistant& agent = services_.assistant;
+    agent.stop();
+    for (const Step& step : tour) {
+        agent.moveTo(step.to.x(), step.to.y());
+        agent.play(step.gesture);
+        for (const QString& line : step.lines)
+            agent.speak(line);
+    }
+    agent.play(QStringLiteral("Alert"));
+}
+
+void Form1::muhideshowClick()
+{
+    if (services_.assistant.isVisible())
+        services_.assistant.hide();
+    else
+        services_.assistant.show();
+}
+
+void Form1::Timer1Tick() { services_.programs.quit(); }
+
+void Form1::Timer2Tick()
+{
+    services_.programs.start(programPath(QStringLiteral("\\Tavomi.exe")));
+    Timer2->setEnabled(false);
+    services_.programs.quit();
+}
+
+void Form1::Timer3Tick()
+{
+    services_.assistant.play(QStringLiteral("Alert"));
+    Timer3->setEnabled(false);
+}
+
+void Form1::Timer4Tick()
+{
+    setFixedHeight(px(Check2->isChecked() ? 2500 : 5600));
+    Text3->setEnabled(Option2->isChecked());
+}
+
+void Form1::Timer5Tick()
+{
+    // A splash still on screen is shown again as it is; otherwise it loads with its sound.
+    if (!form6_)
+        form6_ = new Form6(services_, [this] {
+            show();
+            raise();
+            activateWindow();
+        });
+    form6_->show();
+    Timer5->setEnabled(false);
+}
+
+void Form1::Timer6Tick()
+{
+    muhelp->setEnabled(isVisible());
+    Label1->setText(koreanClockText(services_.clock.now()));
+    checkAlarms();
+}
+
+void Form1::checkAlarms()
+{
+    for (int i = 0; i < AlarmSlots::Count; ++i)
+        if (alarms_.at(i).key(Text4->text()) == koreanClockText(services_.clock.now()))
+            fire(i);
+}
+
+// While the box is open the clock keeps ticking and may check again; this run empties the slot
+// it fired, whatever happened to the slot meanwhile.
+void Form1::fire(int slot)
+{
+    const AlarmSlot alarm = alarms_.at(slot);
+    if (alarm.isSound()) {
+        midcall->setFile(dataPath(QStringLiteral("\\sound\\Call.wav")));
+        midcall->close();
+        midcall->open();
+        midcall->play();
+        services_.dialogs.message(QStringLiteral("알람 시각 입니다"), ProgramTitle);
+    } else {
+        services_.assistant.speak(alarm.message);
+        services_.dialogs.message(alarm.message, ProgramTitle);
+    }
+    alarms_.empty(slot);
+}
+
+}  // namespace suite::kairel

@@ -1,0 +1,138 @@
+#pragma once
+#include "alarmslots.h"
+#include "formtimer.h"
+#include "hotspot.h"
+#include "picture.h"
+#include "services.h"
+#include "translucentwindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QRadioButton>
+#include <QWidget>
+#include <memory>
+
+namespace suite {
+class HangulTextBox;
+}
+
+namespace suite::kairel {
+
+class Form2;
+class Form3;
+class Form4;
+class Form5;
+class Form6;
+
+// The program's title, on its message boxes.
+inline const QString ProgramTitle = QStringLiteral("Kairel");
+
+// The main window "일정관리": the clock and the alarm entry. It is the program's first form and
+// its hub: it owns the character and its home, the ten alarm slots and the pop-up menu, and its
+// clock timer checks the alarms every second whether it is shown or not.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    Form1(Services& services, const QSize& screenPixels,
+          TranslucentWindow::ScreenGrab grab = TranslucentWindow::grabScreen);
+    ~Form1() override;
+
+    Services& services() { return services_; }
+    AlarmSlots& alarms() { return alarms_; }
+    QSize screenPixels() const { return screen_; }
+
+    // Forms reached through the main window; null while not loaded.
+    Form2* form2() const;
+    Form3* form3() const;
+    Form4* form4() const;
+    Form5* form5() const;
+    Form6* form6() const;
+
+    // Handlers, named as the form's events.
+    void Label4Click();  // the alarm list
+    void Label5Click();  // exit
+    void Label6Click();  // collapse
+    void Label8Click();  // expand
+    void Label7Click();  // set
+    void aksemsdlClick();
+    void mutimeClick();
+    void muxkwkClick();
+    void mutlrksdkfflackdClick();
+    void muhelpClick();
+    void muhideshowClick();
+    void muendClick();
+    void agentCharacterClick(int button, int shift, int x, int y);
+    void agentReturnHome();
+    void Timer1Tick();
+    void Timer2Tick();
+    void Timer3Tick();
+    void Timer4Tick();
+    void Timer5Tick();
+    void Timer6Tick();
+
+    int homeLeft = 0;
+    int homeTop = 0;
+
+    // Controls, bottom-most first as they stack.
+    Picture* Image1;
+    QLabel* Label1;
+    HotSpot* Label4;
+    HotSpot* Label5;
+    HotSpot* Label6;
+    Picture* Image2;
+    HotSpot* Label8;
+    QCheckBox* Check2;
+    QComboBox* Combo1;
+    QLineEdit* Text1;
+    QLabel* Label2;
+    QLineEdit* Text2;
+    QLabel* Label3;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    HangulTextBox* Text3;
+    HotSpot* Label7;
+    QLineEdit* Text4;
+    std::unique_ptr<SoundPlayer> midcall;
+    std::unique_ptr<SoundPlayer> midend;
+
+    QMenu* Menu;
+    QAction* aksemsdl;
+    QAction* mutime;
+    QAction* muxkwk;
+    QAction* mutlrksdkfflackd;
+    QAction* muhelp;
+    QAction* muhideshow;
+    QAction* muend;
+
+    FormTimer* Timer1;  // exit delay
+    FormTimer* Timer2;  // hand-over delay
+    FormTimer* Timer3;  // "Alert" after the greeting
+    FormTimer* Timer4;  // window height and the message field
+    FormTimer* Timer5;  // splash delay
+    FormTimer* Timer6;  // clock and alarms
+
+private:
+    void load();
+    void buildMenu();
+    void startCharacter();
+    void announce(const QString& text, FormTimer* delay);
+    void checkAlarms();
+    void fire(int slot);
+
+    Services& services_;
+    QSize screen_;
+    TranslucentWindow::ScreenGrab grab_;
+    AlarmSlots alarms_;
+    QPointer<Form2> form2_;
+    QPointer<Form3> form3_;
+    QPointer<Form4> form4_;
+    QPointer<Form5> form5_;
+    QPointer<Form6> form6_;
+};
+
+}  // namespace suite::kairel

@@ -1,0 +1,37 @@
+#pragma once
+#include "bubblebutton.h"
+#include "bubblewindow.h"
+#include "formtimer.h"
+
+#include <QLabel>
+
+namespace suite::kairel {
+
+class Form1;
+
+// The about bubble "만든이": six lines about the suite and its team. When it first loads the
+// character reads them out (a Korean sentence, then a Latin-letter one); "확 인" only hides it,
+// so later showings are silent.
+class Form2 : public BubbleWindow {
+    Q_OBJECT
+public:
+    explicit Form2(Form1& form1);
+
+    void Timer1Tick();
+    void asAssisPopup1Click();  // "확 인"
+
+    quint8 aboutTick = 0;
+    QLabel* Label1;
+    FormTimer* Timer1;
+    BubbleButton* asAssisPopup1;
+
+private:
+    Form1& form1_;
+};
+
+// What the about bubble says.
+QString aboutLines();
+QString aboutKoreanSentence();
+QString aboutLatinSentence();
+
+}  // namespace suite::kairel

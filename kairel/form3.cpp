@@ -1,0 +1,92 @@
+#include "form3.h"
+
+#include "form1.h"
+#include "hangul/hangultextbox.h"
+#include "koreanui.h"
+#include "screenwindow.h"
+#include "twips.h"
+
+namespace suite::kairel {
+namespace {
+
+struct Row {
+    QRect hotSpot;  // twips
+    int lineTop;    // of the list line and the kind label, twips
+};
+
+constexpr std::array<Row, 10> Rows{{
+    {QRect(120, 420, 855, 300), 480},
+    {QRect(120, 820, 900, 270), 840},
+    {QRect(120, 1160, 855, 280), 1200},
+    {QRect(120, 1520, 855, 280), 1560},
+    {QRect(120, 1900, 855, 255), 1920},
+    {QRect(120, 2260, 855, 255), 2280},
+    {QRect(120, 2620, 855, 255), 2640},
+    {QRect(120, 2970, 855, 255), 3000},
+    {QRect(120, 3330, 855, 255), 3360},
+    {QRect(120, 3680, 855, 255), 3720},
+}};
+
+}  // namespace
+
+Form3::Form3(Form1& form1) : form1_(form1)
+{
+    setWindowTitle(QStringLiteral("알람설정"));
+    setupScreenWindow(*this, 3000, 5235);
+    Image1 = new Picture(this, QRect(0, 0, 3000, 5250));
+    Image1->load(QStringLiteral("\\image\\kairel-list.bmp"));
+    for (int i = 0; i < 10; ++i) {
+        const Row& row = Rows.at(size_t(i));
+        rowLabel[size_t(i)] = new HotSpot(this, row.hotSpot, Qt::PointingHandCursor);
+        connect(rowLabel[size_t(i)], &HotSpot::clicked, this, [this, i] { rowClick(i); });
+        auto* line = new QLabel(this);
+        line->move(px(1080), px(row.lineTop));
+        line->setFont(screenFont(QStringLiteral("굴림"), 8.25));
+        Label1[size_t(i)] = line;
+        auto* kind = new QLabel(this);
+        kind->setGeometry(twipsRect(1680, row.lineTop, 735, 255));
+        kind->setFont(screenFont(QStringLiteral("굴림"), 9.75));
+        kind->hide();
+        Label2[size_t(i)] = kind;
+    }
+    Label13 = new HotSpot(this, QRect(120, 4440, 1335, 375), Qt::PointingHandCursor);
+    Label14 = new HotSpot(this, QRect(1560, 4440, 1215, 375), Qt::PointingHandCursor);
+    connect(Label13, &HotSpot::clicked, this, &Form3::Label13Click);
+    connect(Label14, &HotSpot::clicked, this, &Form3::Label14Click);
+    connect(&form1_.alarms(), &AlarmSlots::changed, this, &Form3::showLines);
+    showLines();
+}
+
+void Form3::showLines()
+{
+    for (int i = 0; i < AlarmSlots::Count; ++i) {
+        const AlarmSlot& slot = form1_.alarms().at(i);
+        Label1[size_t(i)]->setText(slot.line);
+        Label1[size_t(i)]->adjustSize();  // sizes itself to its text
+        Label2[size_t(i)]->setText(slot.kind);
+    }
+}
+
+void Form3::rowClick(int slot)
+{
+    const QString amPm = form1_.Combo1->currentText();
+    const QString hour = form1_.Text1->text();
+    const QString minute = form1_.Text2->text();
+    AlarmSlots& alarms = form1_.alarms();
+    const QString confirmation = form1_.Option2->isChecked()
+                                     ? alarms.storeVoice(slot, amPm, hour, minute, form1_.Text3->text())
+                                     : alarms.storeSound(slot, amPm, hour, minute);
+    form1_.services().assistant.speak(confirmation);
+    form1_.show();
+    hide();
+}
+
+void Form3::Label13Click()
+{
+    form1_.show();
+    hide();
+}
+
+void Form3::Label14Click() { form1_.alarms().clearAll(); }
+
+}  // namespace suite::kairel

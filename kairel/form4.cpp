@@ -1,0 +1,71 @@
+#include "form4.h"
+
+#include "bubbleform.h"
+#include "form1.h"
+#include "koreanui.h"
+#include "twips.h"
+
+namespace suite::kairel {
+namespace {
+
+const quint32 LightBlue = 16761024;
+
+}  // namespace
+
+Form4::Form4(Form1& form1)
+    : BubbleWindow(2655, 2310, QRect(0, 0, 2655, 2295), bgrColor(LightBlue)), form1_(form1)
+{
+    Label1 = new QLabel(QStringLiteral("케릭터에 마우스 오른쪽 버튼을 누르면 메뉴에서도 선택하실수 있습니다."),
+                        asBubbleForm1);
+    Label1->setGeometry(twipsRect(240, 120, 2055, 615));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(screenFont(QStringLiteral("굴림"), 8));
+    Label1->setStyleSheet(QStringLiteral("color: blue; background: %1;").arg(bgrColor(0x00FFC0C0).name()));
+
+    const auto button = [this](const QRect& twips, const QString& caption) {
+        auto* b = new BubbleButton(asBubbleForm1, twips, caption, bgrColor(LightBlue));
+        b->setFont(screenFont(QStringLiteral("굴림"), 9));
+        return b;
+    };
+    asAssisPopup1 = button(QRect(120, 720, 1215, 375), QStringLiteral("타자"));
+    asAssisPopup2 = button(QRect(120, 1320, 1215, 375), QStringLiteral("일정관리"));
+    asAssisPopup3 = button(QRect(1440, 720, 1095, 375), QStringLiteral("확인"));
+    asAssisPopup4 = button(QRect(1440, 1320, 1095, 375), QStringLiteral("끝내기"));
+    connect(asAssisPopup1, &BubbleButton::clicked, this, &Form4::asAssisPopup1Click);
+    connect(asAssisPopup2, &BubbleButton::clicked, this, &Form4::asAssisPopup2Click);
+    connect(asAssisPopup3, &BubbleButton::clicked, this, &Form4::asAssisPopup3Click);
+    connect(asAssisPopup4, &BubbleButton::clicked, this, &Form4::asAssisPopup4Click);
+}
+
+void Form4::unload()
+{
+    hide();
+    deleteLater();
+}
+
+void Form4::asAssisPopup1Click()
+{
+    form1_.muxkwkClick();
+    unload();
+}
+
+void Form4::asAssisPopup2Click()
+{
+    form1_.mutimeClick();
+    unload();
+}
+
+void Form4::asAssisPopup3Click() { unload(); }
+
+// Ends at once: no exit sound, no delay.
+void Form4::asAssisPopup4Click()
+{
+    Services& services = form1_.services();
+    if (services.dialogs.message(QStringLiteral("종료하시겠습니까?"), QStringLiteral("종료"), Dialogs::Buttons::YesNo,
+                                 Dialogs::Icon::Error)
+        == Dialogs::Answer::Yes)
+        services.programs.quit();
+}
+
+}  // namespace suite::kairel

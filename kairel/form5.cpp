@@ -1,0 +1,38 @@
+#include "form5.h"
+
+#include "alarmslots.h"
+#include "koreanui.h"
+#include "twips.h"
+
+namespace suite::kairel {
+
+Form5::Form5(const AlarmSlots& alarms, ScreenGrab grab) : TranslucentWindow(4230, 4815, std::move(grab)), alarms_(alarms)
+{
+    setWindowTitle(QStringLiteral("시간알림창"));
+    const QFont font = screenFont(QStringLiteral("굴림"), 9);
+    Label1 = new QLabel(QStringLiteral("일정 관리 창"), Picture1);
+    Label1->setGeometry(twipsRect(1320, 120, 1095, 195));
+    Label1->setFont(font);
+    for (int i = 0; i < AlarmSlots::Count; ++i) {
+        auto* row = new QLabel(Picture1);
+        row->setGeometry(twipsRect(120, 360 + 240 * i, 3735, 195));
+        row->setFont(font);
+        Label2[size_t(i)] = row;
+    }
+    Timer1 = new FormTimer(this, 1000, true);
+    connect(Timer1, &FormTimer::tick, this, &Form5::Timer1Tick);
+    loadPicture(QStringLiteral("\\image\\aa.bmp"));
+    // The rows are filled at once rather than blank until the first second has passed.
+    Timer1Tick();
+}
+
+void Form5::Timer1Tick()
+{
+    for (int i = 0; i < AlarmSlots::Count; ++i) {
+        const QString& line = alarms_.at(i).line;
+        Label2[size_t(i)]->setText(line.isEmpty() ? QStringLiteral("예약된 정보가 없습니다") : line);
+    }
+    Label1->setText(QStringLiteral("일정 관리 창"));
+}
+
+}  // namespace suite::kairel

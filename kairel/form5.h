@@ -1,0 +1,30 @@
+#pragma once
+#include "formtimer.h"
+#include "translucentwindow.h"
+
+#include <QLabel>
+#include <array>
+
+namespace suite::kairel {
+
+class AlarmSlots;
+
+// The schedule window "시간알림창": the ten alarm slots listed over the translucent picture
+// "\image\aa.bmp", refreshed every second. It neither follows the mouse nor closes: once shown
+// it stays until the program ends.
+class Form5 : public TranslucentWindow {
+    Q_OBJECT
+public:
+    Form5(const AlarmSlots& alarms, ScreenGrab grab = grabScreen);
+
+    void Timer1Tick();
+
+    QLabel* Label1;
+    std::array<QLabel*, 10> Label2{};
+    FormTimer* Timer1;
+
+private:
+    const AlarmSlots& alarms_;
+};
+
+}  // namespace suite::kairel

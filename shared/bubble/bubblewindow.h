@@ -1,0 +1,24 @@
+#pragma once
+#include <QWidget>
+
+namespace suite {
+
+class Assistant;
+class BubbleForm;
+
+// A speech-bubble window beside the character: borderless, out of the task bar, above other
+// windows, its whole face the bubble outline asBubbleForm1 on which its controls lie.
+class BubbleWindow : public QWidget {
+    Q_OBJECT
+public:
+    BubbleWindow(int widthTwips, int heightTwips, const QRect& outlineTwips, const QColor& back,
+                 const QColor& border = Qt::black);
+
+    // Places the window beside the character's home (centred while the character is hidden),
+    // turns the character's own word balloon off and shows the window.
+    void showBeside(Assistant& character, const QPoint& home, const QSize& screenPixels);
+
+    BubbleForm* asBubbleForm1;
+};
+
+}  // namespace suite

@@ -1,0 +1,192 @@
+// Kairel's menu bubble and about bubble: where they stand, what their buttons do, and the
+// about text read out once per run.
+#include "bubbleform.h"
+#include "fakes.h"
+#include "tst_kairel_support.h"
+#include "form1.h"
+#include "form2.h"
+#include "form4.h"
+#include "programfolder.h"
+#include "twips.h"
+
+#include <QtTest>
+#include <memory>
+
+using namespace suite;
+using namespace suite::kairel;
+
+class TestKairelBubbles : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::FakeServices> fakes;
+    std::unique_ptr<Form1> form;
+
+    void click(QWidget* button)
+    {
+        QWidget* window = button->window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QPoint at = button->mapTo(window, button->rect().center());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+    void ticks(Form2* about, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            about->Timer1Tick();
+    }
+
+private slots:
+    void initTestCase() { setProgramFolder(qEnvironmentVariable("SUITE_DIR")); }
+
+    void init()
+    {
+        fakes = std::make_unique<test::FakeServices>();
+        form = std::make_unique<Form1>(fakes->services, QSize(1024, 768), test::plainScreen);
+        fakes->assistant.calls.clear();
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        fakes.reset();
+    }
+
+    void menuBubbleStandsBesideTheHome()
+    {
+        Form4* bubble = form->form4();
+        QCOMPARE(bubble->size(), QSize(px(2655), px(2310)));
+        // Lower edge 150 twips below the top of the home, right edge 5 W twips right of its left.
+        QCOMPARE(bubble->pos(), QPoint((876 * 15 + 640 - 2655) / 15, (620 * 15 + 150 - 2310) / 15));
+        QCOMPARE(bubble->asBubbleForm1->quadrant(), 0);
+        QCOMPARE(bubble->asBubbleForm1->backColor(), QColor(192, 192, 255));
+        QCOMPARE(bubble->Label1->text(), QStringLiteral("케릭터에 마우스 오른쪽 버튼을 누르면 메뉴에서도 선택하실수 있습니다."));
+        QCOMPARE(bubble->asAssisPopup1->text(), QStringLiteral("타자"));
+        QCOMPARE(bubble->asAssisPopup2->text(), QStringLiteral("일정관리"));
+        QCOMPARE(bubble->asAssisPopup3->text(), QStringLiteral("확인"));
+        QCOMPARE(bubble->asAssisPopup4->text(), QStringLiteral("끝내기"));
+    }
+
+    void menuBubbleButtons_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<bool>("handOver");
+        QTest::addColumn<bool>("opening");
+        QTest::newRow("타자") << 1 << QStringList{"Stop", "Play:Alert", "Speak:타자프로그램을 실행합니다."} << true << false;
+        QTest::newRow("일정관리") << 2 << QStringList{"Stop", "Play:Alert", "Speak:일정관리 프로그램을 실행합니다."} << false
+                              << true;
+        QTest::newRow("확인") << 3 << QStringList{} << false << false;
+    }
+
+    void menuBubbleButtons()
+    {
+        QFETCH(int, button);
+        QFETCH(QStringList, requests);
+        QFETCH(bool, handOver);
+        QFETCH(bool, opening);
+        Form4* bubble = form->form4();
+        click(std::array<QWidget*, 4>{bubble->asAssisPopup1, bubble->asAssisPopup2, bubble->asAssisPopup3,
+                                      bubble->asAssisPopup4}[size_t(button - 1)]);
+        QCOMPARE(fakes->assistant.requests(), requests);
+        QCOMPARE(form->Timer2->isEnabled(), handOver);
+        QCOMPARE(form->Timer5->isEnabled(), opening);
+        QTRY_VERIFY(!form->form4());  // unloaded, for the rest of the run
+        QVERIFY(fakes->dialogs.messages.empty());
+    }
+
+    void menuBubbleEndEndsAtOnceWithoutTheSound_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("quits");
+        QTest::newRow("yes") << int(Dialogs::Answer::Yes) << 1;
+        QTest::newRow("no") << int(Dialogs::Answer::No) << 0;
+    }
+
+    void menuBubbleEndEndsAtOnceWithoutTheSound()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, quits);
+        fakes->sound.log.clear();
+        fakes->dialogs.answers = {Dialogs::Answer(answer)};
+        click(form->form4()->asAssisPopup4);
+        QCOMPARE(fakes->dialogs.messages.size(), size_t(1));
+        QCOMPARE(fakes->dialogs.messages.front().text, QStringLiteral("종료하시겠습니까?"));
+        QCOMPARE(fakes->dialogs.messages.front().title, QStringLiteral("종료"));
+        QCOMPARE(fakes->dialogs.messages.front().icon, Dialogs::Icon::Error);
+        QCOMPARE(fakes->programs.quits, quits);
+        QVERIFY(fakes->sound.log.isEmpty());
+        QVERIFY(!form->Timer1->isEnabled());
+        QVERIFY(form->form4());  // stays, whatever the answer
+    }
+
+    void aboutBubbleReadsItsTextOnce()
+    {
+        form->aksemsdl->trigger();
+        Form2* about = form->form2();
+        QVERIFY(about && about->isVisible());
+        QCOMPARE(about->asBubbleForm1->backColor(), QColor(192, 255, 192));
+        QCOMPARE(about->pos(), QPoint((876 * 15 + 640 - 5085) / 15, (620 * 15 + 150 - 3405) / 15));
+        const QStringList lines = about->Label1->text().split(QChar(10));
+        QCOMPARE(lines.size(), 12);  // six lines: three breaks after the first, two after the next four
+        QCOMPARE(lines.value(1), QString());
+        QCOMPARE(lines.value(2), QString());
+        QVERIFY(!lines.value(3).isEmpty());
+        QVERIFY(!about->Label1->text().contains(QStringLiteral("홍")));  // the team, no person
+        QCOMPARE(aboutLines().count(QChar(13)), 3 + 4 * 2);
+        QCOMPARE(about->Timer1->interval(), 500);
+        QVERIFY(about->Timer1->isEnabled());
+        QCOMPARE(fakes->assistant.calls, (QStringList{"Stop", "BalloonStyle:0"}));
+
+        fakes->assistant.calls.clear();
+        ticks(about, 1);
+        QCOMPARE(fakes->assistant.calls,
+                 (QStringList{"Play:Read", "LanguageID:1042", "Speak:" + aboutKoreanSentence()}));
+        fakes->assistant.calls.clear();
+        ticks(about, 19);
+        QVERIFY(fakes->assistant.calls.isEmpty());
+        ticks(about, 1);  // tick 21
+        QCOMPARE(fakes->assistant.calls, (QStringList{"LanguageID:1033", "Speak:" + aboutLatinSentence()}));
+        for (QChar c : aboutLatinSentence())
+            QVERIFY(c.unicode() < 128);
+        fakes->assistant.calls.clear();
+        ticks(about, 12);  // tick 33
+        QCOMPARE(fakes->assistant.calls, (QStringList{"Play:Alert", "LanguageID:1042"}));
+        QVERIFY(!about->Timer1->isEnabled());
+        QCOMPARE(about->aboutTick, quint8(0));
+
+        // "확 인" hides it; showing it again brings no speech.
+        fakes->assistant.calls.clear();
+        click(about->asAssisPopup1);
+        QCOMPARE(fakes->assistant.calls, (QStringList{"Stop", "Play:Alert", "LanguageID:1042"}));
+        QVERIFY(!about->isVisible());
+        form->aksemsdl->trigger();
+        QCOMPARE(form->form2(), about);
+        QVERIFY(about->isVisible());
+        QVERIFY(!about->Timer1->isEnabled());
+    }
+
+    void confirmingEarlyStopsTheSpeech()
+    {
+        form->aksemsdl->trigger();
+        Form2* about = form->form2();
+        ticks(about, 1);
+        fakes->assistant.calls.clear();
+        about->asAssisPopup1Click();
+        QCOMPARE(fakes->assistant.calls.value(0), QStringLiteral("Stop"));
+        QVERIFY(!about->Timer1->isEnabled());
+        form->aksemsdl->trigger();
+        QVERIFY(!about->Timer1->isEnabled());
+    }
+
+    void aboutBubbleCentredWhileTheCharacterIsHidden()
+    {
+        fakes->assistant.visible = false;
+        form->aksemsdl->trigger();
+        Form2* about = form->form2();
+        QCOMPARE(about->pos(), QPoint((15360 - 5085) / 2 / 15, (11520 - 3405) / 2 / 15));
+    }
+};
+
+QTEST_MAIN(TestKairelBubbles)
+#include "tst_kairel_bubbles.moc"

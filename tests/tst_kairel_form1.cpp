@@ -1,0 +1,302 @@
+// Kairel's main window driven as a user would: the start, the character's menu, collapsing,
+// the exit, the hand-over to Tavomi, the opening through the splash and the help tour.
+#include "fakes.h"
+#include "tst_kairel_support.h"
+#include "form1.h"
+#include "form3.h"
+#include "form4.h"
+#include "form6.h"
+#include "hangul/hangultextbox.h"
+#include "programfolder.h"
+#include "realservices.h"
+#include "twips.h"
+
+#include <QtTest>
+#include <memory>
+
+using namespace suite;
+using namespace suite::kairel;
+
+namespace {
+
+QPoint centreOf(int left, int top, int width, int height) { return twipsRect(left, top, width, height).center(); }
+
+}  // namespace
+
+class TestKairelForm1 : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::FakeServices> fakes;
+    std::unique_ptr<Form1> form;
+
+    void clickAt(QWidget* window, QPoint pos)
+    {
+        QTest::mouseMove(window->windowHandle(), pos);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pos);
+        QCoreApplication::processEvents();
+    }
+    void showForm()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+private slots:
+    void initTestCase() { setProgramFolder(qEnvironmentVariable("SUITE_DIR")); }
+
+    void init()
+    {
+        fakes = std::make_unique<test::FakeServices>();
+        form = std::make_unique<Form1>(fakes->services, QSize(1024, 768), test::plainScreen);
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        fakes.reset();
+    }
+
+    void startGreetsAndShowsOnlyTheCharacterAndBubble()
+    {
+        const QStringList expected{"Load", "SoundEffectsOn:1", "Top:620", "Left:876", "LanguageID:1042", "Show",
+                                   "Play:Greet", "Speak:부르셨습니까, 주인님!.", "AutoPopupMenu:0", "BalloonStyle:0"};
+        QCOMPARE(fakes->assistant.calls, expected);
+        QCOMPARE(form->homeLeft, 876);
+        QCOMPARE(form->homeTop, 620);
+        QVERIFY(!form->isVisible());
+        QVERIFY(form->form4() && form->form4()->isVisible());
+        QCOMPARE(fakes->sound.logOf(QStringLiteral("midend")),
+                 (QStringList{"file:" + dataPath(QStringLiteral("\\End.wav")), "open"}));
+        QVERIFY(fakes->sound.logOf(QStringLiteral("midcall")).isEmpty());
+        QVERIFY(!form->Image2->isVisibleTo(form.get()));
+        QVERIFY(!form->Label8->isVisibleTo(form.get()));
+        QCOMPARE(form->Text4->text(), QStringLiteral("01"));
+        QCOMPARE(form->Combo1->currentText(), QStringLiteral("오전"));
+        QVERIFY(form->Option1->isChecked());
+
+        // Timers as they start.
+        QVERIFY(!form->Timer1->isEnabled() && !form->Timer2->isEnabled() && !form->Timer5->isEnabled());
+        QVERIFY(form->Timer3->isEnabled() && form->Timer4->isEnabled() && form->Timer6->isEnabled());
+        QCOMPARE(form->Timer1->interval(), 1250);
+        QCOMPARE(form->Timer2->interval(), 2100);
+        QCOMPARE(form->Timer5->interval(), 2500);
+        QCOMPARE(form->Timer6->interval(), 1000);
+
+        // "Alert" follows the greeting once.
+        fakes->assistant.calls.clear();
+        form->Timer3Tick();
+        QCOMPARE(fakes->assistant.calls, QStringList{"Play:Alert"});
+        QVERIFY(!form->Timer3->isEnabled());
+    }
+
+    void rightClickOffersHideOrShow_data()
+    {
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("visibleAfterChoice");
+        QTest::newRow("visible character") << true << QStringLiteral("숨기") << false;
+        QTest::newRow("hidden character") << false << QStringLiteral("보이기") << true;
+    }
+
+    void rightClickOffersHideOrShow()
+    {
+        QFETCH(bool, visible);
+        QFETCH(QString, caption);
+        QFETCH(bool, visibleAfterChoice);
+        fakes->assistant.visible = visible;
+        emit fakes->assistant.characterClick(2, 0, 500, 400);
+        QCOMPARE(form->muhideshow->text(), caption);
+        QVERIFY(form->Menu->isVisible());
+        form->Menu->hide();
+        form->muhideshow->trigger();
+        QCOMPARE(fakes->assistant.visible, visibleAfterChoice);
+    }
+
+    void leftClickOnTheCharacterDoesNothing()
+    {
+        fakes->assistant.calls.clear();
+        emit fakes->assistant.characterClick(1, 0, 500, 400);
+        QVERIFY(!form->Menu->isVisible());
+        QVERIFY(fakes->assistant.calls.isEmpty());
+    }
+
+    void menuItemsInOrder()
+    {
+        QStringList captions;
+        for (QAction* action : form->Menu->actions())
+            captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(captions, (QStringList{"만든이", "-", "일정관리", "타자", "-", "시간알림창", "도움", "숨기 - 나오기", "-",
+                                        "끝내기"}));
+        QCOMPARE(form->mutime->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+        QCOMPARE(form->muxkwk->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+        QCOMPARE(form->mutlrksdkfflackd->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+        QCOMPARE(form->muhelp->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+    }
+
+    void returnHomeGoesHome()
+    {
+        fakes->assistant.calls.clear();
+        emit fakes->assistant.returnHome();
+        QCOMPARE(fakes->assistant.calls, (QStringList{"Top:620", "Left:876"}));
+    }
+
+    void helpFollowsTheMainWindow()
+    {
+        form->Timer6Tick();
+        QVERIFY(!form->muhelp->isEnabled());
+        showForm();
+        form->Timer6Tick();
+        QVERIFY(form->muhelp->isEnabled());
+    }
+
+    void collapseAndExpandByClicks()
+    {
+        showForm();
+        form->Timer4Tick();
+        QCOMPARE(form->height(), px(5600));
+        clickAt(form.get(), centreOf(2520, 1680, 255, 495));  // the arrow: collapse
+        QVERIFY(form->Check2->isChecked());
+        QVERIFY(form->Image2->isVisible() && form->Label8->isVisible());
+        form->Timer4Tick();
+        QCOMPARE(form->height(), px(2500));
+        form->Label6Click();  // collapsing again changes nothing
+        QVERIFY(form->Check2->isChecked());
+        clickAt(form.get(), centreOf(2520, 1680, 255, 495));  // the arrow again: expand
+        QVERIFY(!form->Check2->isChecked());
+        QVERIFY(!form->Image2->isVisible() && !form->Label8->isVisible());
+        form->Timer4Tick();
+        QCOMPARE(form->height(), px(5600));
+        form->Label8Click();  // expanding while expanded changes nothing
+        QVERIFY(!form->Check2->isChecked());
+    }
+
+    void messageFieldFollowsTheKind()
+    {
+        form->Timer4Tick();
+        QVERIFY(!form->Text3->isEnabled());
+        form->Option2->setChecked(true);
+        form->Timer4Tick();
+        QVERIFY(form->Text3->isEnabled());
+    }
+
+    void hotAreasLieOverTheirWords()
+    {
+        showForm();
+        clickAt(form.get(), centreOf(180, 1750, 970, 300));  // "알람정보"
+        QVERIFY(form->form3()->isVisible());
+        QVERIFY(!form->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(form->form3()));
+        clickAt(form->form3(), centreOf(120, 4440, 1335, 375));  // back
+        QVERIFY(form->isVisible());
+        fakes->dialogs.answers = {Dialogs::Answer::No};
+        clickAt(form.get(), centreOf(1320, 1755, 990, 315));  // "끝내기"
+        QCOMPARE(fakes->dialogs.messages.size(), size_t(1));
+        form->Text1->setText(QStringLiteral("3"));
+        form->Text2->setText(QStringLiteral("30"));
+        clickAt(form.get(), centreOf(960, 4440, 1095, 495));  // "설정"
+        QVERIFY(form->form3()->isVisible());
+    }
+
+    void exitAsksAndEndsAfterTheSound_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(Dialogs::Answer::Yes);
+        QTest::newRow("no") << int(Dialogs::Answer::No);
+    }
+
+    void exitAsksAndEndsAfterTheSound()
+    {
+        QFETCH(int, answer);
+        const bool yes = answer == int(Dialogs::Answer::Yes);
+        fakes->assistant.calls.clear();
+        fakes->sound.log.clear();
+        fakes->dialogs.answers = {Dialogs::Answer(answer)};
+        form->muend->trigger();
+        QCOMPARE(fakes->dialogs.messages.size(), size_t(1));
+        const auto& box = fakes->dialogs.messages.front();
+        QCOMPARE(box.text, QStringLiteral("종료하시겠습니까?"));
+        QCOMPARE(box.title, QStringLiteral("종료"));
+        QCOMPARE(box.buttons, Dialogs::Buttons::YesNo);
+        QCOMPARE(box.icon, Dialogs::Icon::Error);
+        QCOMPARE(form->Timer1->isEnabled(), yes);
+        QCOMPARE(fakes->sound.logOf(QStringLiteral("midend")), yes ? QStringList{"play"} : QStringList{});
+        QCOMPARE(fakes->assistant.requests(), yes ? (QStringList{"Stop", "Play:GetAttentionContinued"}) : QStringList{});
+        QCOMPARE(fakes->programs.quits, 0);  // not before the delay
+        if (yes) {
+            form->Timer1Tick();
+            QCOMPARE(fakes->programs.quits, 1);
+        }
+    }
+
+    void handOverStartsTavomiAfterTheDelay()
+    {
+        fakes->assistant.calls.clear();
+        form->muxkwk->trigger();
+        QCOMPARE(fakes->assistant.requests(), (QStringList{"Stop", "Play:Alert", "Speak:타자프로그램을 실행합니다."}));
+        QVERIFY(form->Timer2->isEnabled());
+        QCOMPARE(form->Timer2->interval(), 2100);
+        QVERIFY(fakes->programs.started.isEmpty());
+        form->Timer2Tick();
+        QCOMPARE(fakes->programs.started, QStringList{programPath(QStringLiteral("\\Tavomi.exe"))});
+        QVERIFY(fakes->programs.started.front().startsWith(qEnvironmentVariable("SUITE_DIR")));
+        QVERIFY(!form->Timer2->isEnabled());
+        QCOMPARE(fakes->programs.quits, 1);
+    }
+
+    void openingGoesThroughTheSplash()
+    {
+        for (int visit = 1; visit <= 2; ++visit) {
+            fakes->assistant.calls.clear();
+            fakes->sound.log.clear();
+            form->mutime->trigger();
+            QCOMPARE(fakes->assistant.requests(),
+                     (QStringList{"Stop", "Play:Alert", "Speak:일정관리 프로그램을 실행합니다."}));
+            QVERIFY(form->Timer5->isEnabled());
+            QVERIFY(!form->form6());
+            form->Timer5Tick();
+            QVERIFY(!form->Timer5->isEnabled());
+            Form6* splash = form->form6();
+            QVERIFY(splash && splash->isVisible());
+            QCOMPARE(splash->Timer1->interval(), 2500);
+            QTRY_COMPARE(fakes->sound.logOf(QStringLiteral("mid1")),
+                         (QStringList{"file:" + dataPath(QStringLiteral("\\sound\\Start.wav")), "open", "play"}));
+            splash->Timer1Tick();
+            QVERIFY(form->isVisible());  // and stays so on the second visit
+            QTRY_VERIFY(!form->form6());  // unloaded
+        }
+    }
+
+    void helpTourIssuesEveryRequestInOrder()
+    {
+        showForm();
+        fakes->assistant.calls.clear();
+        form->muhelp->trigger();
+        QVERIFY(form->isVisible());
+        const QStringList expected{
+            "Stop",
+            "MoveTo:350,300", "Play:GestureLeft", "Speak:이쪽을 봐주세요", "Speak:현재 시각을 나타내고 있습니다",
+            "MoveTo:370,670", "Play:GestureRight", "Speak:다시 이쪽을 보시면 화살표모양이 있습니다.",
+            "Speak:이것을 클릭하시면 시간을 나타내어 주는부분만 남기고 숨겨지게됩니다.",
+            "MoveTo:370,370", "Play:GestureLeft", "Speak:이쪽에 있는 알람정보를 클릭하시면",
+            "Speak:지금까지 설정한 알람들에 대한 정보를 알수있습니다",
+            "MoveTo:450,370", "Play:GestureLeft", "Speak:이곳에서는 알람을 설정하는 기능을 합니다.",
+            "Speak:오전오후를 선택하고시 시간 분을 선택하세요",
+            "Speak:그리고 음성으로 할지 소리로 하실지 정하시고 음성으로 하시면 내용을 입력해 주세요",
+            "MoveTo:570,390", "Play:GestureLeft", "Speak:그리고 여기있는 설정버튼을 누르시면 됩니다.",
+            "Speak:이상으로 설명을 마치겠습니다.", "Play:Alert"};
+        QCOMPARE(fakes->assistant.requests(), expected);
+    }
+
+    void menuChoiceDuringTheTourStopsIt()
+    {
+        showForm();
+        form->muhelp->trigger();
+        fakes->assistant.calls.clear();
+        form->mutime->trigger();
+        QCOMPARE(fakes->assistant.requests().value(0), QStringLiteral("Stop"));
+    }
+};
+
+QTEST_MAIN(TestKairelForm1)
+#include "tst_kairel_form1.moc"
