@@ -16,11 +16,9 @@ echo "Kairel resident memory, main window shown: $(($(rss_kb $kairel) / 1024)) M
 echo "   method: VmRSS of /proc/PID/status 14 s after start, 12 s after opening: splash gone, main window shown ($shown), character at rest, sound layer open"
 echo "Kairel idle CPU, main window shown: $(cpu_percent $kairel 20) % of one core over 20 s (target < 0.5 %)"
 echo "   method: utime+stime of /proc/PID/stat 20 s apart (all threads, the sound layer's mixer included); the clock ticks every second, nobody touching it"
-# The sound layer keeps SIGTERM for itself, so the program is ended outright.
-kill -KILL "$kairel" 2>/dev/null || true
-wait "$kairel" 2>/dev/null || true
+stop_program "$kairel"
 
 # One composing: the screen behind the window captured and aa.bmp blended over it.
-read -r median fastest slowest size < <("$build/shared/translucent/translucent_compose_bench" "$suite" 21)
+read -r median fastest slowest size < <("$build/bench/compose_bench" "$suite" 21)
 echo "Schedule window, one composing: $median ms, median of 21 (min $fastest, max $slowest; $size px)"
-echo "   method: shared/translucent/composebench grabs the screen behind a $size window and blends \\image\\aa.bmp over it, 21 times"
+echo "   method: bench/composebench.cpp grabs the screen behind a $size window and blends \\image\\aa.bmp over it, 21 times"

@@ -1,0 +1,31 @@
+# Acid Rain: CPU use while the words fall, and the rain ticks achieved (the timer asks for 100 a second).
+
+# The window's place on screen: window_origin NAME prints "X Y".
+window_origin() {
+    local id
+    id=$(xdotool search --sync --onlyvisible --name "$1" | head -1)
+    xdotool getwindowgeometry "$id" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}'
+}
+
+ticks_log=$(mktemp)
+# Tavomi reports its achieved tick rate on stderr once a second when asked to.
+exec 3>&2 2>"$ticks_log"
+TAVOMI_TICK_STATS=1 start_program Tavomi
+exec 2>&3 3>&-
+tavomi=$started_pid
+sleep 4  # the splash, then the main menu
+
+read -r mx my < <(window_origin "타자 프로그램")
+xdotool mousemove $((mx + 584)) $((my + 178)) click 1  # "산성비"
+read -r fx fy < <(window_origin "산성비")
+xdotool mousemove $((fx + 584)) $((fy + 320)) click 1  # "초보자": the game lasts about 35 s
+xdotool mousemove $((fx + 440)) $((fy + 348)) click 1  # "GO"
+sleep 1
+lines_before=$(wc -l <"$ticks_log")
+echo "Acid Rain CPU while the rain falls: $(cpu_percent $tavomi 10) % of one core over 10 s (target < 5 %)"
+echo "   method: utime+stime of /proc/PID/stat 10 s apart, from 1 s after GO at 초보자, seven words falling, nobody typing"
+rates=$(tail -n +"$((lines_before + 1))" "$ticks_log" | awk '/ticks\/s/ {print $(NF-1)}')
+echo "Acid Rain rain ticks achieved: $(echo "$rates" | median) per second, median of $(echo "$rates" | wc -l) seconds (the timer asks for 100)"
+echo "   method: TAVOMI_TICK_STATS=1 makes the game count its rain ticks and print the rate to stderr once a second"
+stop_program $tavomi
+rm -f "$ticks_log"
