@@ -1,6 +1,7 @@
 #pragma once
 #include "formtimer.h"
 #include "hotspot.h"
+#include "passagestate.h"
 #include "picture.h"
 #include "services.h"
 
@@ -54,6 +55,8 @@ public:
     int homeLeft = 0;
     int homeTop = 0;
     int musicState = 1;
+    // The passage of the long-text drill and the typing test: it outlives their screens.
+    PassageState passages;
 
     // Controls, bottom-most first as they stack.
     Picture* Picture1;

@@ -1,7 +1,12 @@
 #include "screens.h"
 
+#include "form10.h"
+#include "form11.h"
+#include "form3.h"
+#include "form4.h"
+#include "form5.h"
+#include "form6.h"
 #include "modescreen.h"
-#include "passagemenu.h"
 
 namespace suite::tavomi {
 namespace {
@@ -32,8 +37,12 @@ ModeScreen::Layout modeLayout(Screen screen)
 ModeScreen* createScreen(Screen screen, mumain& menu)
 {
     switch (screen) {
-    case Screen::Form10: return new PassageMenu(menu, PassageMenu::Drill::LongText);
-    case Screen::Form11: return new PassageMenu(menu, PassageMenu::Drill::Test);
+    case Screen::Form3: return new Form3(menu);
+    case Screen::Form4: return new Form4(menu);
+    case Screen::Form5: return new Form5(menu);
+    case Screen::Form6: return new Form6(menu);
+    case Screen::Form10: return new Form10(menu);
+    case Screen::Form11: return new Form11(menu);
     default: return new ModeScreen(menu, modeLayout(screen));
     }
 }

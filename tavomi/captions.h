@@ -1,0 +1,18 @@
+#pragma once
+#include <QFont>
+#include <QLabel>
+
+namespace suite::tavomi {
+
+// A form's label: transparent over the picture, its caption at the top left and wrapped within
+// its width, placed in twips.
+QLabel* newLabel(QWidget* parent, const QRect& twips, const QString& caption, const QFont& font);
+
+// Rewrites a caption only when it changes, so refresh loops repaint nothing while nothing moves.
+void setCaption(QLabel* label, const QString& text);
+
+// Counters live in captions as decimal text: read the number, write the result back.
+int captionNumber(const QLabel* label);
+void countUp(QLabel* label);
+
+}  // namespace suite::tavomi

@@ -1,0 +1,120 @@
+#pragma once
+// What the drills' tests share: a main menu on test doubles, clicks at window places given in
+// twips, and typing as a user does (Latin keys on the two-set keyboard, uppercase with Shift).
+#include "fakes.h"
+#include "mumain.h"
+#include "passagescreen.h"
+#include "programfolder.h"
+#include "screens.h"
+#include "twips.h"
+
+#include <QtTest>
+#include <array>
+#include <memory>
+
+namespace suite::test {
+
+// "배움에는" gives "qodnadpsms": each syllable is split into its jamo and each jamo into its keys.
+inline QString twoSetKeys(const QString& text)
+{
+    static const std::array<const char*, 19> initials{"r", "R", "s", "e", "E", "f", "a", "q", "Q", "t",
+                                                      "T", "d", "w", "W", "c", "z", "x", "v", "g"};
+    static const std::array<const char*, 21> vowels{"k", "o", "i", "O", "j", "p", "u", "P", "h", "hk", "ho",
+                                                    "hl", "y", "n", "nj", "np", "nl", "b", "m", "ml", "l"};
+    static const std::array<const char*, 28> finals{"",   "r",  "R",  "rt", "s",  "sw", "sg", "e",  "f",  "fr",
+                                                    "fa", "fq", "ft", "fx", "fv", "fg", "a",  "q",  "qt", "t",
+                                                    "T",  "d",  "w",  "c",  "z",  "x",  "v",  "g"};
+    QString keys;
+    for (const QChar c : text) {
+        const int code = c.unicode() - 0xAC00;
+        if (code < 0 || code >= 11172) {
+            keys += c;
+            continue;
+        }
+        keys += QLatin1String(initials[static_cast<size_t>(code / 588)]);
+        keys += QLatin1String(vowels[static_cast<size_t>(code % 588 / 28)]);
+        keys += QLatin1String(finals[static_cast<size_t>(code % 28)]);
+    }
+    return keys;
+}
+
+inline void pressKeys(QWidget* widget, const QString& keys)
+{
+    for (const QChar c : keys)
+        QTest::keyClick(widget, c.toLatin1(), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+// Types a Korean text into a box in Hangul mode.
+inline void typeKorean(QWidget* box, const QString& text) { pressKeys(box, twoSetKeys(text)); }
+
+// The four lines of a page of a text, as the passage screens cut it.
+inline QStringList pageOf(const QString& text, int page)
+{
+    QStringList out;
+    for (int l = 0; l < 4; ++l)
+        out << text.mid(108 * (page - 1) + 27 * l, 27);
+    return out;
+}
+
+// The four lines a passage screen shows.
+inline QStringList linesOf(const tavomi::PassageScreen* screen)
+{
+    QStringList out;
+    for (const QLabel* line : screen->lb)
+        out << line->text();
+    return out;
+}
+
+// A fresh main menu for every test function, on test doubles, reading the assembled program folder.
+class DrillTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<FakeServices> fakes;
+    std::unique_ptr<tavomi::mumain> menu;
+
+    void clickAt(QWidget* window, QPoint pos)
+    {
+        QTest::mouseMove(window->windowHandle(), pos);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pos);
+        QCoreApplication::processEvents();
+    }
+    void clickAt(QWidget* window, const QRect& twips)
+    {
+        clickAt(window, twipsRect(twips.x(), twips.y(), twips.width(), twips.height()).center());
+    }
+    // The mode's window once it is on screen, or null.
+    template <class Form>
+    Form* shown(tavomi::Screen screen)
+    {
+        auto* form = qobject_cast<Form*>(menu->openedScreen(screen));
+        return form && QTest::qWaitForWindowExposed(form) ? form : nullptr;
+    }
+    QStringList spoken() const
+    {
+        QStringList out;
+        for (const QString& request : fakes->assistant.requests())
+            if (request.startsWith(QLatin1String("Speak:")))
+                out << request.mid(6);
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        setProgramFolder(qEnvironmentVariable("SUITE_DIR"));
+        fakes = std::make_unique<FakeServices>();
+        menu = std::make_unique<tavomi::mumain>(fakes->services, tavomi::createScreen, QSize(1024, 768));
+        menu->showMenu();
+        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+        fakes->assistant.calls.clear();
+    }
+
+    void cleanup()
+    {
+        menu.reset();
+        fakes.reset();
+    }
+};
+
+}  // namespace suite::test
