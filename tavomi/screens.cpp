@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include "form1.h"
 #include "form10.h"
 #include "form11.h"
 #include "form3.h"
@@ -37,6 +38,7 @@ ModeScreen::Layout modeLayout(Screen screen)
 ModeScreen* createScreen(Screen screen, mumain& menu)
 {
     switch (screen) {
+    case Screen::Form1: return new Form1(menu);
     case Screen::Form3: return new Form3(menu);
     case Screen::Form4: return new Form4(menu);
     case Screen::Form5: return new Form5(menu);

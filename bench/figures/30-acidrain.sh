@@ -1,7 +1,7 @@
 # Acid Rain: CPU use while the words fall, and the rain ticks achieved (the timer asks for 100 a second).
 
-# The window's place on screen: window_origin NAME prints "X Y".
-window_origin() {
+# The window's place on screen: acidrain_window_origin NAME prints "X Y".
+acidrain_window_origin() {
     local id
     id=$(xdotool search --sync --onlyvisible --name "$1" | head -1)
     xdotool getwindowgeometry "$id" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}'
@@ -15,9 +15,9 @@ exec 2>&3 3>&-
 tavomi=$started_pid
 sleep 4  # the splash, then the main menu
 
-read -r mx my < <(window_origin "타자 프로그램")
+read -r mx my < <(acidrain_window_origin "타자 프로그램")
 xdotool mousemove $((mx + 584)) $((my + 178)) click 1  # "산성비"
-read -r fx fy < <(window_origin "산성비")
+read -r fx fy < <(acidrain_window_origin "산성비")
 xdotool mousemove $((fx + 584)) $((fy + 320)) click 1  # "초보자": the game lasts about 35 s
 xdotool mousemove $((fx + 440)) $((fy + 348)) click 1  # "GO"
 sleep 1

@@ -1,0 +1,138 @@
+#include "scoretable.h"
+
+#include "cp949.h"
+#include "programfolder.h"
+
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace suite::tavomi {
+namespace {
+
+constexpr int RecordCount = 10;
+
+// A listed score: a number, rounded to a whole one, inside the 16-bit range; else none.
+bool scoreOf(const QString& item, int& score)
+{
+    bool ok = false;
+    const double value = item.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return false;
+    const double rounded = std::round(value);
+    if (rounded < ScoreMin || rounded > ScoreMax)
+        return false;
+    score = static_cast<int>(rounded);
+    return true;
+}
+
+// The score as the listing shows it: five digits, padded with zeros.
+QString fiveDigits(int score)
+{
+    const QString digits = QStringLiteral("%1").arg(std::abs(score), 5, 10, QChar(u'0'));
+    return score < 0 ? u'-' + digits : digits;
+}
+
+}  // namespace
+
+QString noName() { return QStringLiteral("이름없음"); }
+
+ScoreTable parseScoreTable(const QStringList& items)
+{
+    ScoreTable table;
+    for (int i = 0; i < RecordCount; ++i) {
+        int score = 0;
+        if (scoreOf(items.value(2 * i + 2), score))
+            table[static_cast<size_t>(i)] = {recordName(items.value(2 * i + 1)), score};
+        else
+            table[static_cast<size_t>(i)] = {noName(), 0};
+    }
+    return table;
+}
+
+ScoreTable readScoreTable(const QString& relativePath)
+{
+    return parseScoreTable(readItems(relativePath, 2 * RecordCount));
+}
+
+bool qualifies(const ScoreTable& table, int hits)
+{
+    for (const ScoreRecord& record : table)
+        if (hits > record.score)
+            return true;
+    return false;
+}
+
+QString recordName(const QString& typed)
+{
+    QString name = typed;
+    name.replace(u'"', u'\'');
+    name.replace(u'\r', u' ');
+    name.replace(u'\n', u' ');
+    return name;
+}
+
+int recordScore(int hits) { return std::clamp(hits, ScoreMin, ScoreMax); }
+
+int placeNewcomer(ScoreTable& table, const ScoreRecord& newcomer)
+{
+    std::array<ScoreRecord, RecordCount + 1> work;
+    std::copy(table.begin(), table.end(), work.begin());
+    work.back() = newcomer;
+    size_t at = RecordCount;  // where the newcomer stands
+    for (int pass = 0; pass < RecordCount; ++pass) {
+        for (size_t i = 0; i < RecordCount; ++i) {
+            if (work[i].score >= work[i + 1].score)
+                continue;
+            std::swap(work[i], work[i + 1]);
+            if (at == i + 1)
+                at = i;
+            else if (at == i)
+                at = i + 1;
+        }
+    }
+    std::copy(work.begin(), work.begin() + RecordCount, table.begin());
+    return at < RecordCount ? static_cast<int>(at) + 1 : 0;
+}
+
+QByteArray formatScoreTable(const ScoreTable& table)
+{
+    QString text;
+    for (const ScoreRecord& record : table)
+        text += u'"' + recordName(record.name) + QStringLiteral("\",") + QString::number(recordScore(record.score))
+                + QStringLiteral("\r\n");
+    return encodeCp949(text);
+}
+
+bool writeScoreTable(const QString& relativePath, const ScoreTable& table)
+{
+    const QByteArray bytes = formatScoreTable(table);
+    QSaveFile file(dataPath(relativePath));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // Flushed by hand: Qt 6.4's commit() renames a copy that a full disk cut short. On failure
+    // the copy is dropped and the old table stays as it was.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+QString scoreListing(const ScoreTable& table, int newcomerPlace)
+{
+    QString listing = QStringLiteral("높은 점수\r");
+    for (int place = 1; place <= RecordCount; ++place) {
+        const ScoreRecord& record = table[static_cast<size_t>(place - 1)];
+        listing += u'\r';
+        if (place == newcomerPlace)
+            listing += QStringLiteral("-> ");
+        listing += record.name + QStringLiteral(" - ") + fiveDigits(record.score);
+    }
+    return listing;
+}
+
+}  // namespace suite::tavomi
