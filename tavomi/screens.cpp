@@ -19,16 +19,10 @@ ModeScreen::Layout modeLayout(Screen screen)
     const QRect wideBack(9000, 5280, 975, 735);
     using O = ReturnOrder;
     switch (screen) {
-    case Screen::Form1: return {QStringLiteral("산성비"), 10500, 6000, QStringLiteral("\\image\\form1.bmp"), back, O::MenuUnloadStop, true};
-    case Screen::Form3: return {QStringLiteral("짧은글"), 10500, 6000, QStringLiteral("\\image\\form3.bmp"), back, O::MenuUnloadStop, true};
-    case Screen::Form4: return {QStringLiteral("긴글"), 10500, 6000, QStringLiteral("\\image\\form4.bmp"), back, O::MenuUnloadStop, false};
-    case Screen::Form5: return {QStringLiteral("타자검정"), 10500, 6000, QStringLiteral("\\image\\form5.bmp"), back, O::StopMenuUnload, false};
-    case Screen::Form6: return {QStringLiteral("자리연습"), 10500, 6000, QStringLiteral("\\image\\form6.bmp"), back, O::MenuUnloadStop, true};
     case Screen::Form7: return {QStringLiteral("전쟁"), 10500, 6000, QStringLiteral("\\image\\form7.bmp"), back, O::MenuUnloadStop, true};
     case Screen::Form8: return {QStringLiteral("단어 잡기"), 10500, 6000, QStringLiteral("\\image\\form8.bmp"), wideBack, O::StopMenuUnload, false};
     case Screen::Form9: return {QStringLiteral("달리기"), 10500, 6000, QStringLiteral("\\image\\form9.bmp"), wideBack, O::StopMenuUnload, true};
-    case Screen::Form10:
-    case Screen::Form11: break;
+    default: break;
     }
     return {};
 }

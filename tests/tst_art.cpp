@@ -82,7 +82,7 @@ private slots:
             QTest::newRow(n) << n << twipsRect(0, 1910, 3120, 4095).size();
         for (const char *n : {"t3-a-1", "t3-a-2", "t3-a-3", "t3-a-4"})
             QTest::newRow(n) << n << twipsRect(7520, 1895, 2985, 4110).size();
-        for (const char *n : {"form1", "form3", "form4", "form5", "form6", "form7", "form8", "form9"})
+        for (const char *n : {"acidrain", "form3", "form4", "form5", "form6", "form7", "form8", "form9"})
             QTest::newRow(n) << n << QSize(700, 400);
         QTest::newRow("form10") << "form10" << QSize(350, 249);
         QTest::newRow("form11") << "form11" << QSize(351, 251);
@@ -161,7 +161,7 @@ private slots:
         for (const auto &[words, rect] : menu)
             QTest::newRow(words) << "mumain" << rect;
         QTest::newRow("option Back") << "option" << QList<int>{9120, 5400, 975, 495};
-        for (const char *n : {"form1", "form3", "form4", "form5", "form6", "form7"})
+        for (const char *n : {"acidrain", "form3", "form4", "form5", "form6", "form7"})
             QTest::newRow(n) << n << QList<int>{9000, 5280, 855, 735};
         for (const char *n : {"form8", "form9"})
             QTest::newRow(n) << n << QList<int>{9000, 5280, 975, 735};
