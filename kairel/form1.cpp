@@ -114,13 +114,14 @@ Form1::Form1(Services& services, const QSize& screenPixels, TranslucentWindow::S
     Timer1 = new FormTimer(this, 1250, false);
     Timer2 = new FormTimer(this, 2100, false);
     Timer3 = new FormTimer(this, 100, true);
-    Timer4 = new FormTimer(this, 100, true);
     Timer5 = new FormTimer(this, 2500, false);
     Timer6 = new FormTimer(this, 1000, true);
     connect(Timer1, &FormTimer::tick, this, &Form1::Timer1Tick);
     connect(Timer2, &FormTimer::tick, this, &Form1::Timer2Tick);
     connect(Timer3, &FormTimer::tick, this, &Form1::Timer3Tick);
-    connect(Timer4, &FormTimer::tick, this, &Form1::Timer4Tick);
+    // The window's height and the message field follow their two controls as they change.
+    connect(Check2, &QCheckBox::toggled, this, &Form1::followLayoutChoices);
+    connect(Option2, &QRadioButton::toggled, this, &Form1::followLayoutChoices);
     connect(Timer5, &FormTimer::tick, this, &Form1::Timer5Tick);
     connect(Timer6, &FormTimer::tick, this, &Form1::Timer6Tick);
 
@@ -182,6 +183,7 @@ void Form1::load()
     Timer5->setEnabled(false);
     form4_ = new Form4(*this);
     form4_->showBeside(services_.assistant, {homeLeft, homeTop}, screen_);
+    followLayoutChoices();
 }
 
 void Form1::startCharacter()
@@ -362,10 +364,13 @@ void Form1::Timer3Tick()
     Timer3->setEnabled(false);
 }
 
-void Form1::Timer4Tick()
+void Form1::followLayoutChoices()
 {
-    setFixedHeight(px(Check2->isChecked() ? 2500 : 5600));
-    Text3->setEnabled(Option2->isChecked());
+    const int height = px(Check2->isChecked() ? 2500 : 5600);
+    if (this->height() != height)
+        setFixedHeight(height);
+    if (Text3->isEnabled() != Option2->isChecked())
+        Text3->setEnabled(Option2->isChecked());
 }
 
 void Form1::Timer5Tick()
@@ -390,8 +395,9 @@ void Form1::Timer6Tick()
 
 void Form1::checkAlarms()
 {
+    const QString now = koreanClockText(services_.clock.now());
     for (int i = 0; i < AlarmSlots::Count; ++i)
-        if (alarms_.at(i).key(Text4->text()) == koreanClockText(services_.clock.now()))
+        if (alarms_.at(i).key(Text4->text()) == now)
             fire(i);
 }
 

@@ -71,7 +71,7 @@ public:
     void Timer1Tick();
     void Timer2Tick();
     void Timer3Tick();
-    void Timer4Tick();
+    void followLayoutChoices();  // window height by Check2, message field by Option2
     void Timer5Tick();
     void Timer6Tick();
 
@@ -112,7 +112,6 @@ public:
     FormTimer* Timer1;  // exit delay
     FormTimer* Timer2;  // hand-over delay
     FormTimer* Timer3;  // "Alert" after the greeting
-    FormTimer* Timer4;  // window height and the message field
     FormTimer* Timer5;  // splash delay
     FormTimer* Timer6;  // clock and alarms
 

@@ -77,7 +77,7 @@ private slots:
 
         // Timers as they start.
         QVERIFY(!form->Timer1->isEnabled() && !form->Timer2->isEnabled() && !form->Timer5->isEnabled());
-        QVERIFY(form->Timer3->isEnabled() && form->Timer4->isEnabled() && form->Timer6->isEnabled());
+        QVERIFY(form->Timer3->isEnabled() && form->Timer6->isEnabled());
         QCOMPARE(form->Timer1->interval(), 1250);
         QCOMPARE(form->Timer2->interval(), 2100);
         QCOMPARE(form->Timer5->interval(), 2500);
@@ -153,19 +153,16 @@ private slots:
     void collapseAndExpandByClicks()
     {
         showForm();
-        form->Timer4Tick();
         QCOMPARE(form->height(), px(5600));
         clickAt(form.get(), centreOf(2520, 1680, 255, 495));  // the arrow: collapse
         QVERIFY(form->Check2->isChecked());
         QVERIFY(form->Image2->isVisible() && form->Label8->isVisible());
-        form->Timer4Tick();
         QCOMPARE(form->height(), px(2500));
         form->Label6Click();  // collapsing again changes nothing
         QVERIFY(form->Check2->isChecked());
         clickAt(form.get(), centreOf(2520, 1680, 255, 495));  // the arrow again: expand
         QVERIFY(!form->Check2->isChecked());
         QVERIFY(!form->Image2->isVisible() && !form->Label8->isVisible());
-        form->Timer4Tick();
         QCOMPARE(form->height(), px(5600));
         form->Label8Click();  // expanding while expanded changes nothing
         QVERIFY(!form->Check2->isChecked());
@@ -173,10 +170,8 @@ private slots:
 
     void messageFieldFollowsTheKind()
     {
-        form->Timer4Tick();
         QVERIFY(!form->Text3->isEnabled());
         form->Option2->setChecked(true);
-        form->Timer4Tick();
         QVERIFY(form->Text3->isEnabled());
     }
 

@@ -1,6 +1,7 @@
 // The sound players on SDL_mixer: the ways the screens use them, waves and MIDI sounding
 // together, restarts from the beginning, bad files and a missing device staying silent.
 #include "audiofixtures.h"
+#include "mixerdevice.h"
 #include "sdlsound.h"
 #include "sdlsoundplayer.h"
 
@@ -127,6 +128,40 @@ private slots:
             QVERIFY(Mix_AllocateChannels(-1) >= 32);
         }
         QVERIFY(!audioIsUp());
+    }
+
+    // An open device keeps an audio thread busy: it closes after a pause, and the next sound
+    // opens it again, with the waves that were loaded still playable.
+    void silenceClosesTheDeviceUntilTheNextSound()
+    {
+        SdlSound sound;
+        sound.mixer()->setIdleCloseMs(50);
+        auto effect = sound.newPlayer(QStringLiteral("mid"));
+        auto music = sound.newPlayer(QStringLiteral("mid2"));
+        run(*effect, {"file:tone.wav", "open", "play"}, dir_);
+        QTest::qWait(300);
+        QVERIFY(audioIsUp());  // still sounding
+        QTRY_VERIFY_WITH_TIMEOUT(!audioIsUp(), 5000);
+        QVERIFY(concrete(effect).isOpen());
+        QVERIFY(!concrete(effect).isPlaying());
+
+        run(*effect, {"prev", "play"}, dir_);
+        QVERIFY(audioIsUp());
+        QVERIFY(concrete(effect).isPlaying());
+        run(*effect, {"close"}, dir_);
+
+        // A loaded music keeps the device open, playing or not.
+        run(*music, {"file:tune.MID", "open"}, dir_);
+        QTest::qWait(300);
+        QVERIFY(audioIsUp());
+        run(*music, {"close"}, dir_);
+        QTRY_VERIFY_WITH_TIMEOUT(!audioIsUp(), 2000);
+
+        // Closing a wave loaded before the pause is safe.
+        run(*effect, {"file:tone.wav", "open"}, dir_);
+        QTRY_VERIFY_WITH_TIMEOUT(!audioIsUp(), 2000);
+        run(*effect, {"prev", "close"}, dir_);
+        QVERIFY(!concrete(effect).isOpen());
     }
 
     void usagePatterns_data()

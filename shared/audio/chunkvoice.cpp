@@ -1,5 +1,7 @@
 #include "chunkvoice.h"
 
+#include "mixerdevice.h"
+
 namespace suite {
 
 ChunkVoice::~ChunkVoice()
@@ -17,7 +19,7 @@ void ChunkVoice::reset(Mix_Chunk* chunk)
 
 void ChunkVoice::play()
 {
-    if (chunk_ && !isPlaying())
+    if (chunk_ && LazyMixer::isOpen() && !isPlaying())
         channel_ = Mix_PlayChannel(-1, chunk_, 0);
 }
 
@@ -30,8 +32,10 @@ void ChunkVoice::halt()
 
 bool ChunkVoice::isPlaying() const
 {
-    // The channel may have finished and been handed to another chunk since.
-    return chunk_ && channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_;
+    // The channel may have finished and been handed to another chunk since, and a closed
+    // device has no channels at all.
+    return chunk_ && channel_ >= 0 && LazyMixer::isOpen() && Mix_Playing(channel_)
+           && Mix_GetChunk(channel_) == chunk_;
 }
 
 }  // namespace suite

@@ -7,7 +7,8 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kChunkSize = 1024;
-constexpr int kMixChannels = 32;  // several effects, the speech and their overlaps
+constexpr int kMixChannels = 32;
+constexpr int kIdleCloseMs = 3000;  // several effects, the speech and their overlaps
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 }  // namespace
@@ -98,13 +99,35 @@ std::vector<Uint8> MixerDevice::convert(const std::vector<int16_t>& samples, int
     return out;
 }
 
+LazyMixer::LazyMixer()
+{
+    idle_.setSingleShot(true);
+    idle_.setInterval(kIdleCloseMs);
+    QObject::connect(&idle_, &QTimer::timeout, [this] { closeIfSilent(); });
+}
+
 MixerDevice* LazyMixer::get()
 {
-    if (!tried_) {
-        tried_ = true;
+    if (!device_ && !unavailable_) {
         device_ = MixerDevice::open();
+        unavailable_ = !device_;
     }
+    if (device_)
+        idle_.start();
     return device_.get();
+}
+
+bool LazyMixer::isOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) > 0; }
+
+void LazyMixer::closeIfSilent()
+{
+    if (!device_)
+        return;
+    if (musicCount_ > 0 || Mix_Playing(-1) > 0 || Mix_PlayingMusic()) {
+        idle_.start();
+        return;
+    }
+    device_.reset();
 }
 
 }  // namespace suite

@@ -1,4 +1,5 @@
 #pragma once
+#include <QTimer>
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -34,15 +35,28 @@ private:
     Mix_Music* startedMusic_ = nullptr;
 };
 
-// Opens the device on first use, for an SdlSound and everything it made. One try only: without
-// a device every later use stays a silent no-op.
+// Opens the device on first use, for an SdlSound and everything it made, and closes it again
+// after a few seconds of silence: an open device keeps an audio thread waking many times a
+// second. Loaded waves survive the pause (they are plain buffers in the device's format, and the
+// device reopens with the same one); while any music is loaded the device stays open, since
+// closing it unloads the MIDI synthesiser. If the device cannot be opened at all, every later
+// use stays a silent no-op.
 class LazyMixer {
 public:
-    MixerDevice* get();
+    LazyMixer();
+    MixerDevice* get();  // opens if needed; marks the device as in use
+    static bool isOpen();  // whether SDL_mixer's output is open now
+    void setIdleCloseMs(int ms) { idle_.setInterval(ms); }
+    void musicLoaded() { ++musicCount_; }
+    void musicFreed() { --musicCount_; }
 
 private:
-    bool tried_ = false;
+    void closeIfSilent();
+
+    bool unavailable_ = false;
+    int musicCount_ = 0;
     std::shared_ptr<MixerDevice> device_;
+    QTimer idle_;
 };
 
 }  // namespace suite

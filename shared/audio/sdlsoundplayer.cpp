@@ -81,6 +81,8 @@ bool SdlSoundPlayer::loadMusic()
     SDL_RWops* rw = SDL_RWFromConstMem(midi_.constData(), static_cast<int>(midi_.size()));
     music_ = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
     musicAtStart_ = music_ != nullptr;
+    if (music_)
+        mixer_->musicLoaded();
     return music_ != nullptr;
 }
 
@@ -92,12 +94,14 @@ void SdlSoundPlayer::freeMusic()
         device->haltMusic(music_);
     Mix_FreeMusic(music_);
     music_ = nullptr;
+    mixer_->musicFreed();
 }
 
 void SdlSoundPlayer::play()
 {
     if (chunk_.isLoaded()) {
-        chunk_.play();
+        if (mixer_->get())  // reopens a device closed for silence
+            chunk_.play();
         return;
     }
     MixerDevice* device = music_ ? mixer_->get() : nullptr;
