@@ -1,5 +1,6 @@
 #include "mumain.h"
 
+#include "bubbleplacement.h"
 #include "modescreen.h"
 #include "programfolder.h"
 #include "screenwindow.h"
@@ -19,13 +20,6 @@ QString helpText()
 constexpr std::array<int, 8> MusicPlayers{2, 4, 5, 6, 7, 8, 9, 10};
 
 }  // namespace
-
-QPoint homePosition(const QSize& screenPixels, int characterWidth, int characterHeight)
-{
-    const int widthTwips = screenPixels.width() * TwipsPerPixel;
-    const int heightTwips = screenPixels.height() * TwipsPerPixel;
-    return {widthTwips / TwipsPerPixel - characterWidth - 20, heightTwips / TwipsPerPixel - characterHeight - 20};
-}
 
 mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPixels)
     : services_(services), factory_(std::move(factory)), screen_(screenPixels)
@@ -155,7 +149,7 @@ void mumain::startCharacter()
     Assistant& agent = services_.assistant;
     agent.load();
     agent.setSoundEffectsOn(true);
-    const QPoint home = homePosition(screen_, agent.width(), agent.height());
+    const QPoint home = characterHome(screen_, {agent.width(), agent.height()});
     homeLeft = home.x();
     homeTop = home.y();
     agent.setTop(homeTop);

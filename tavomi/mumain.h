@@ -22,10 +22,6 @@ class ModeScreen;
 // Builds a mode's window; the main menu shows it.
 using ScreenFactory = std::function<ModeScreen*(Screen, mumain&)>;
 
-// Where the character stands when it is at home: its frame 20 pixels inside the lower right
-// corner of the screen (screen size in pixels, twips rounded and divided by 15).
-QPoint homePosition(const QSize& screenPixels, int characterWidth, int characterHeight);
-
 // The main menu: the hub of the typing program. It owns the character's home, the effects
 // switch Option12 and the exit timer Timer1; every mode window is shown over it.
 class mumain : public QWidget {

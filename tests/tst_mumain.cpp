@@ -55,23 +55,6 @@ private slots:
         fakes.reset();
     }
 
-    void homePositionKeepsTheFrameInsideTheCorner_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::addColumn<QSize>("frame");
-        QTest::addColumn<QPoint>("home");
-        QTest::newRow("1024 x 768, 128 frame") << QSize(1024, 768) << QSize(128, 128) << QPoint(876, 620);
-        QTest::newRow("1920 x 1080, 100 x 140") << QSize(1920, 1080) << QSize(100, 140) << QPoint(1800, 920);
-    }
-
-    void homePositionKeepsTheFrameInsideTheCorner()
-    {
-        QFETCH(QSize, screen);
-        QFETCH(QSize, frame);
-        QFETCH(QPoint, home);
-        QCOMPARE(homePosition(screen, frame.width(), frame.height()), home);
-    }
-
     void loadStartsTheCharacterInOrder()
     {
         const QStringList expected{"Load", "SoundEffectsOn:1", "Top:620", "Left:876", "LanguageID:1042", "Show",
