@@ -393,11 +393,12 @@ void Form1::Timer6Tick()
     checkAlarms();
 }
 
+// Each slot compares with the time as it is when its turn comes: a box left open past the
+// second lets the later slots of that minute pass.
 void Form1::checkAlarms()
 {
-    const QString now = koreanClockText(services_.clock.now());
     for (int i = 0; i < AlarmSlots::Count; ++i)
-        if (alarms_.at(i).key(Text4->text()) == now)
+        if (alarms_.at(i).key(Text4->text()) == koreanClockText(services_.clock.now()))
             fire(i);
 }
 
