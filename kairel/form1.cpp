@@ -1,7 +1,7 @@
 #include "form1.h"
 
 #include "alarmentry.h"
-#include "bubbleplacement.h"
+#include "characterstart.h"
 #include "clocktext.h"
 #include "form2.h"
 #include "form3.h"
@@ -188,19 +188,12 @@ void Form1::load()
 
 void Form1::startCharacter()
 {
-    Assistant& agent = services_.assistant;
-    agent.load();
-    agent.setSoundEffectsOn(true);
-    const QPoint home = characterHome(screen_, {agent.width(), agent.height()});
+    const QPoint home = suite::startCharacter(services_.assistant, screen_, [](Assistant& agent) {
+        agent.play(QStringLiteral("Greet"));
+        agent.speak(QStringLiteral("부르셨습니까, 주인님!."));
+    });
     homeLeft = home.x();
     homeTop = home.y();
-    agent.setTop(homeTop);
-    agent.setLeft(homeLeft);
-    agent.setLanguageId(Assistant::Korean);
-    agent.show();
-    agent.play(QStringLiteral("Greet"));
-    agent.speak(QStringLiteral("부르셨습니까, 주인님!."));
-    agent.setAutoPopupMenu(false);
 }
 
 void Form1::agentCharacterClick(int button, int, int x, int y)

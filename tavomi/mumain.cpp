@@ -1,6 +1,6 @@
 #include "mumain.h"
 
-#include "bubbleplacement.h"
+#include "characterstart.h"
 #include "modescreen.h"
 #include "programfolder.h"
 #include "screenwindow.h"
@@ -146,17 +146,9 @@ void mumain::load()
 
 void mumain::startCharacter()
 {
-    Assistant& agent = services_.assistant;
-    agent.load();
-    agent.setSoundEffectsOn(true);
-    const QPoint home = characterHome(screen_, {agent.width(), agent.height()});
+    const QPoint home = suite::startCharacter(services_.assistant, screen_);
     homeLeft = home.x();
     homeTop = home.y();
-    agent.setTop(homeTop);
-    agent.setLeft(homeLeft);
-    agent.setLanguageId(Assistant::Korean);
-    agent.show();
-    agent.setAutoPopupMenu(false);
 }
 
 void mumain::showMenu()
