@@ -243,22 +243,22 @@ private slots:
 
     void wordsShrinkToFit()
     {
-        suite::art::TextSpec spec;
-        spec.candidates = {QStringLiteral("4. 할머니의 부엌")};
-        spec.family = QStringLiteral("NanumGothic");
-        spec.pixelSize = 20;
-        spec.minPixelSize = 8;
+        suite::art::TextStyle wanted;
+        wanted.candidates = {QStringLiteral("4. 할머니의 부엌")};
+        wanted.family = QStringLiteral("NanumGothic");
+        wanted.pixelSize = 20;
+        wanted.minPixelSize = 8;
         const QRect box(10, 10, 90, 20);
-        const suite::art::FittedText f = suite::art::fitText(spec, box);
+        const suite::art::FittedText f = suite::art::fitText(wanted, box);
         QVERIFY(f.fits);
         QVERIFY(f.shrunk);
         QVERIFY(f.layout.font.pixelSize() < 20);
         QVERIFY(box.contains(f.layout.ink));
-        QCOMPARE(f.layout.lines, spec.candidates);
+        QCOMPARE(f.layout.lines, wanted.candidates);
 
         // At the size asked the words stay as they are.
-        spec.pixelSize = 10;
-        const suite::art::FittedText roomy = suite::art::fitText(spec, QRect(0, 0, 200, 30));
+        wanted.pixelSize = 10;
+        const suite::art::FittedText roomy = suite::art::fitText(wanted, QRect(0, 0, 200, 30));
         QVERIFY(roomy.fits);
         QVERIFY(!roomy.shrunk);
         QCOMPARE(roomy.layout.font.pixelSize(), 10);
@@ -266,13 +266,13 @@ private slots:
 
     void standInWhenTooSmallToRead()
     {
-        suite::art::TextSpec spec;
-        spec.candidates = {QStringLiteral("5. 별을 보는 밤"), QStringLiteral("5. 별밤")};
-        spec.family = QStringLiteral("NanumGothic");
-        spec.pixelSize = 12;
-        spec.minPixelSize = 10;
+        suite::art::TextStyle wanted;
+        wanted.candidates = {QStringLiteral("5. 별을 보는 밤"), QStringLiteral("5. 별밤")};
+        wanted.family = QStringLiteral("NanumGothic");
+        wanted.pixelSize = 12;
+        wanted.minPixelSize = 10;
         const QRect box = twipsRect(2160, 2880, 855, 375);
-        const suite::art::FittedText f = suite::art::fitText(spec, box);
+        const suite::art::FittedText f = suite::art::fitText(wanted, box);
         QVERIFY(f.fits);
         QCOMPARE(f.layout.lines, QStringList{QStringLiteral("5. 별밤")});
         QVERIFY(f.layout.font.pixelSize() >= 10);

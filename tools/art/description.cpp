@@ -228,9 +228,9 @@ private:
         return it;
     }
 
-    TextSpec text(const QJsonObject &o, const QString &wordsKey)
+    TextStyle text(const QJsonObject &o, const QString &wordsKey)
     {
-        TextSpec t;
+        TextStyle t;
         if (const QString words = o.value(wordsKey).toString(); !words.isEmpty())
             t.candidates.append(words);
         for (const QJsonValue &v : o.value("alt").toArray())

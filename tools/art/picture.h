@@ -18,7 +18,7 @@ struct Fill {
     bool isNone() const { return !top.isValid(); }
 };
 
-struct TextSpec {
+struct TextStyle {
     QStringList candidates;  // the words, then shorter stand-ins for a box too small
     QString family;
     int pixelSize = 13;
@@ -42,7 +42,7 @@ struct Item {
     int radius = 0;
     QColor shadow;       // a soft drop shadow below and right
     QMargins pad;        // a text's background reaches this far beyond its box
-    TextSpec text;       // a text's words, a group's title, a keyboard's key labels
+    TextStyle text;       // a text's words, a group's title, a keyboard's key labels
     QColor face;         // keyboard: the keys
     QColor accent;       // keyboard: the marked keys
     QString marked;      // keyboard: labels of the keys drawn in the accent

@@ -41,23 +41,23 @@ TextLayout layOut(const QString &words, const QFont &font, Qt::Alignment align, 
     return out;
 }
 
-FittedText fitText(const TextSpec &spec, const QRect &box)
+FittedText fitText(const TextStyle &wanted, const QRect &box)
 {
     auto attempt = [&](const QString &words, int size) {
-        const TextLayout layout = layOut(words, font(spec.family, size, spec.bold, spec.italic),
-                                         spec.align, box);
+        const TextLayout layout = layOut(words, font(wanted.family, size, wanted.bold, wanted.italic),
+                                         wanted.align, box);
         return FittedText{layout, box.contains(layout.ink),
-                          size != spec.pixelSize || words != spec.candidates.constFirst()};
+                          size != wanted.pixelSize || words != wanted.candidates.constFirst()};
     };
-    for (const QString &words : spec.candidates)
-        for (int size = spec.pixelSize; size >= spec.minPixelSize; --size)
+    for (const QString &words : wanted.candidates)
+        for (int size = wanted.pixelSize; size >= wanted.minPixelSize; --size)
             if (FittedText f = attempt(words, size); f.fits)
                 return f;
-    for (int size = std::min(spec.minPixelSize, spec.pixelSize) - 1; size >= SmallestPixelSize; --size)
-        for (const QString &words : spec.candidates)
+    for (int size = std::min(wanted.minPixelSize, wanted.pixelSize) - 1; size >= SmallestPixelSize; --size)
+        for (const QString &words : wanted.candidates)
             if (FittedText f = attempt(words, size); f.fits)
                 return f;
-    return attempt(spec.candidates.constLast(), SmallestPixelSize);
+    return attempt(wanted.candidates.constLast(), SmallestPixelSize);
 }
 
 }  // namespace suite::art

@@ -27,6 +27,6 @@ struct FittedText {
     bool shrunk = false;  // smaller than asked, or a stand-in for the words
 };
 
-FittedText fitText(const TextSpec &spec, const QRect &box);
+FittedText fitText(const TextStyle &wanted, const QRect &box);
 
 }  // namespace suite::art
