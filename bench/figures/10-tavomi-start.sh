@@ -13,5 +13,5 @@ sleep 6
 echo "Tavomi resident memory, main menu: $(($(rss_kb $tavomi) / 1024)) MB (target <= 70 MB)"
 echo "   method: VmRSS of /proc/PID/status 6 s after start: splash gone, menu and character shown, start sound played"
 echo "Tavomi idle CPU, main menu: $(cpu_percent $tavomi 10) % of one core over 10 s (target < 0.5 %)"
-echo "   method: utime+stime of /proc/PID/stat 10 s apart, nobody touching the window"
+echo "   method: CPU time of all threads from /proc/PID/task/*/schedstat 10 s apart, nobody touching the window"
 stop_program $tavomi
