@@ -3,15 +3,18 @@
 #include "clips.h"
 #include "figure.h"
 
+#include <vector>
+
 namespace suite {
 namespace {
 
+// The frame's opaque pixels as a region, built from its spans in one go: uniting them one by
+// one costs tens of milliseconds a frame.
 QRegion opaqueShape(const QImage& image)
 {
-    QRegion shape;
+    std::vector<QRect> spans;
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        QRegion line;
         for (int x = 0; x < image.width();) {
             if (qAlpha(row[x]) < 128) {
                 ++x;
@@ -20,10 +23,12 @@ QRegion opaqueShape(const QImage& image)
             const int start = x;
             while (x < image.width() && qAlpha(row[x]) >= 128)
                 ++x;
-            line += QRect(start, y, x - start, 1);
+            spans.emplace_back(start, y, x - start, 1);
         }
-        shape += line;
     }
+    // Rows of one pixel, each left to right: already in the banded order a region keeps.
+    QRegion shape;
+    shape.setRects(spans.data(), static_cast<int>(spans.size()));
     return shape;
 }
 
