@@ -387,12 +387,17 @@ void Form1::Timer6Tick()
 }
 
 // Each slot compares with the time as it is when its turn comes: a box left open past the
-// second lets the later slots of that minute pass.
+// second lets the later slots of that minute pass. Only a firing slot can hold the loop up, so
+// the clock is read again after each one.
 void Form1::checkAlarms()
 {
-    for (int i = 0; i < AlarmSlots::Count; ++i)
-        if (alarms_.at(i).key(Text4->text()) == koreanClockText(services_.clock.now()))
+    QString now = koreanClockText(services_.clock.now());
+    for (int i = 0; i < AlarmSlots::Count; ++i) {
+        if (alarms_.at(i).key(Text4->text()) == now) {
             fire(i);
+            now = koreanClockText(services_.clock.now());
+        }
+    }
 }
 
 // While the box is open the clock keeps ticking and may check again; this run empties the slot
