@@ -2,7 +2,6 @@
 
 #include "characterstart.h"
 #include "modescreen.h"
-#include "programfolder.h"
 #include "screenwindow.h"
 #include "twips.h"
 

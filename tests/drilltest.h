@@ -73,6 +73,16 @@ protected:
     std::unique_ptr<FakeServices> fakes;
     std::unique_ptr<tavomi::mumain> menu;
 
+    // A table of two rows: the drill with the character's effects on, and off.
+    static void addEffectsRows()
+    {
+        QTest::addColumn<bool>("effects");
+        QTest::newRow("effects on") << true;
+        QTest::newRow("effects off") << false;
+    }
+    // Effects on or off, as the option panel leaves them.
+    void setEffects(bool on) { (on ? menu->Option12 : menu->Option13)->setChecked(true); }
+
     void clickAt(QWidget* window, QPoint pos)
     {
         QTest::mouseMove(window->windowHandle(), pos);

@@ -81,16 +81,13 @@ private slots:
 
     void startShowsTheSentenceAndReadsIt_data()
     {
-        QTest::addColumn<bool>("effects");
-        QTest::newRow("effects on") << true;
-        QTest::newRow("effects off") << false;
+        addEffectsRows();
     }
 
     void startShowsTheSentenceAndReadsIt()
     {
         QFETCH(bool, effects);
-        if (!effects)
-            menu->Option13->setChecked(true);
+        setEffects(effects);
         Form3* form = open({Short});
         start(form);
         QVERIFY(form->Label6->isVisible());
@@ -228,16 +225,13 @@ private slots:
     // best restarts the key sound, with effects on or off.
     void bestSpeedByValue_data()
     {
-        QTest::addColumn<bool>("effects");
-        QTest::newRow("effects on") << true;
-        QTest::newRow("effects off") << false;
+        addEffectsRows();
     }
 
     void bestSpeedByValue()
     {
         QFETCH(bool, effects);
-        if (!effects)
-            menu->Option13->setChecked(true);
+        setEffects(effects);
         Form3* form = open({Short, Next, Short});
         form->Label12->setText(QStringLiteral("95"));
         start(form);

@@ -169,7 +169,7 @@ private slots:
 
     void effectsOffReadsNothing()
     {
-        menu->Option13->setChecked(true);
+        setEffects(false);
         Form4* form = open(1);
         start(form);
         enter(form, 0);

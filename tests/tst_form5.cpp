@@ -50,16 +50,13 @@ private slots:
     // character (even with effects off) and a message box say time is up and the screen clears.
     void byTheMenuTheTestRuns100Seconds_data()
     {
-        QTest::addColumn<bool>("effects");
-        QTest::newRow("effects on") << true;
-        QTest::newRow("effects off") << false;
+        addEffectsRows();
     }
 
     void byTheMenuTheTestRuns100Seconds()
     {
         QFETCH(bool, effects);
-        if (!effects)
-            menu->Option13->setChecked(true);
+        setEffects(effects);
         Form5* form = openByMenu(QRect(1800, 1200, 1575, 375));  // passage 1, the test's own copy
         QVERIFY(form);
         QTRY_VERIFY(!menu->openedScreen(Screen::Form11));

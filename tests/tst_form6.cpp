@@ -35,16 +35,13 @@ private:
 private slots:
     void loadSeedsSpeaksTheNoteAndHidesTheTarget_data()
     {
-        QTest::addColumn<bool>("effects");
-        QTest::newRow("effects on") << true;
-        QTest::newRow("effects off") << false;
+        addEffectsRows();
     }
 
     void loadSeedsSpeaksTheNoteAndHidesTheTarget()
     {
         QFETCH(bool, effects);
-        if (!effects)
-            menu->Option13->setChecked(true);
+        setEffects(effects);
         Form6* form = open({14});
         QVERIFY(form);
         QCOMPARE(fakes->random.seeds, 1);
