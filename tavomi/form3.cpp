@@ -121,7 +121,7 @@ void Form3::Timer1Tick()
 
 void Form3::Timer3Tick()
 {
-    // A byte in the old counter; here it stops at its top instead of wrapping to a fast speed.
+    // The count holds one byte: it stops at 255 instead of wrapping round to a fast speed.
     elapsedSeconds = std::min(elapsedSeconds + 1, MaxSeconds);
 }
 
