@@ -1,8 +1,10 @@
 #include "characterwindow.h"
 #include "clips.h"
 #include "fakes.h"
+#include "framecache.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -345,6 +347,43 @@ private slots:
             rig.character.advance(std::min(10, frames * FrameMs - t));
         QCOMPARE(changes.size(), 1 + frames);  // every frame once, then back to rest
         QCOMPARE(rig.character.currentAnimation(), QString("Rest"));
+    }
+
+    void changedRectBoundsTheDifference_data()
+    {
+        QTest::addColumn<QList<QPoint>>("changed");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("alike") << QList<QPoint>{} << QRect();
+        QTest::newRow("one pixel") << QList<QPoint>{{5, 7}} << QRect(5, 7, 1, 1);
+        QTest::newRow("two corners") << QList<QPoint>{{0, 15}, {19, 2}} << QRect(0, 2, 20, 14);
+    }
+    void changedRectBoundsTheDifference()
+    {
+        QFETCH(QList<QPoint>, changed);
+        QFETCH(QRect, expected);
+        QImage before(20, 16, QImage::Format_ARGB32_Premultiplied);
+        before.fill(Qt::transparent);
+        QImage after = before.copy();
+        for (const QPoint& p : changed)
+            after.setPixel(p, qRgba(1, 2, 3, 255));
+        QCOMPARE(changedRect(before, after), expected);
+        QCOMPARE(changedRect(QImage(), after), after.rect());  // nothing shown yet: all of it
+    }
+
+    void aBlinkRepaintsOnlyTheEyes()
+    {
+        FrameCache frames;
+        const QImage open = frames.frame("Rest", 0).image;
+        const QImage shut = frames.frame("Blink", 1).image;
+        const QRect eyes = changedRect(open, shut);
+        QVERIFY(!eyes.isEmpty());
+        QVERIFY(eyes.width() * eyes.height() * 10 < open.width() * open.height());
+        QImage outside = shut.copy();
+        QPainter paste(&outside);
+        paste.setCompositionMode(QPainter::CompositionMode_Source);
+        paste.drawImage(eyes.topLeft(), open, eyes);
+        paste.end();
+        QCOMPARE(outside, open);
     }
 
     void atRestTheCharacterOnlyBlinksNowAndThen()

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
 
 namespace suite {
 namespace {
@@ -27,17 +28,28 @@ CharacterView::CharacterView()
 
 void CharacterView::setFrame(const Frame& frame)
 {
-    if (frame.shape != frame_.shape)
+    if (frame.shape != frame_.shape) {
         setMask(frame.shape);
+        frame_ = frame;
+        update();
+        return;
+    }
+    // Frames come from the cache, so each pair's difference is worked out only once.
+    const auto pair = std::pair(frame_.image.cacheKey(), frame.image.cacheKey());
+    auto it = changes_.find(pair);
+    if (it == changes_.end())
+        it = changes_.insert(pair, changedRect(frame_.image, frame.image));
     frame_ = frame;
-    update();
+    if (!it->isEmpty())
+        update(*it);
 }
 
-void CharacterView::paintEvent(QPaintEvent*)
+void CharacterView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, frame_.image);
+    const QRect dirty = event->rect();
+    p.drawImage(dirty.topLeft(), frame_.image, dirty);
 }
 
 void CharacterView::mousePressEvent(QMouseEvent* event)

@@ -1,8 +1,12 @@
 #pragma once
 #include "framecache.h"
 
+#include <QHash>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
+
+#include <utility>
 
 namespace suite {
 
@@ -14,7 +18,7 @@ class CharacterView : public QWidget {
 public:
     CharacterView();
 
-    void setFrame(const Frame& frame);  // repaints, and reshapes when the silhouette changed
+    void setFrame(const Frame& frame);  // repaints what changed, and reshapes when the silhouette did
 
 signals:
     void clicked(int button, int shift, QPoint global);  // button: 1 left, 2 right
@@ -30,6 +34,7 @@ protected:
 
 private:
     Frame frame_;
+    QHash<std::pair<qint64, qint64>, QRect> changes_;  // by the two frames' cache keys
     bool leftDown_ = false;
     bool dragging_ = false;
     bool afterDoubleClick_ = false;  // the release that ends a double-click is no click

@@ -3,6 +3,8 @@
 #include "clips.h"
 #include "figure.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace suite {
@@ -33,6 +35,30 @@ QRegion opaqueShape(const QImage& image)
 }
 
 }  // namespace
+
+QRect changedRect(const QImage& before, const QImage& after)
+{
+    if (before.size() != after.size() || before.format() != after.format())
+        return after.rect();
+    const int bytesPerPixel = std::max(1, after.depth() / 8);
+    const int rowBytes = after.width() * bytesPerPixel;
+    int top = after.height(), bottom = -1, left = after.width(), right = -1;
+    for (int y = 0; y < after.height(); ++y) {
+        const uchar* a = before.constScanLine(y);
+        const uchar* b = after.constScanLine(y);
+        if (std::memcmp(a, b, size_t(rowBytes)) == 0)
+            continue;
+        top = std::min(top, y);
+        bottom = y;
+        for (int x = 0; x < after.width(); ++x) {
+            if (std::memcmp(a + x * bytesPerPixel, b + x * bytesPerPixel, size_t(bytesPerPixel)) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
 
 const Frame& FrameCache::frame(const QString& clip, int index)
 {

@@ -13,6 +13,11 @@ struct Frame {
     QRegion shape;
 };
 
+// The smallest rectangle holding every pixel that differs between two frames of the same size;
+// the whole of `after` when the sizes differ, nothing when they are alike. A blink changes the
+// eyes only, so only they need painting again.
+QRect changedRect(const QImage& before, const QImage& after);
+
 // Draws each clip frame the first time it is shown and keeps it: playing a clip again costs
 // nothing but a look-up.
 class FrameCache {
