@@ -70,11 +70,11 @@ Form1::Form1(Services& services, const QSize& screenPixels, TranslucentWindow::S
 
     Image1 = new Picture(this, QRect(0, 0, 3000, 5250));
     Image1->load(QStringLiteral("\\image\\kairel-main.bmp"));
-    Label1 = new QLabel(this);
+    // The clock redraws only the digits that change, over its own copy of the picture.
+    Label1 = new GlyphLabel(this);
     Label1->setGeometry(twipsRect(360, 480, 2295, 975));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setWordWrap(true);
     Label1->setFont(screenFont(QStringLiteral("바탕체"), 24));
+    Label1->setBackdrop(Image1->pixmap().copy(Label1->geometry() & Image1->pixmap().rect()));
     Label4 = new HotSpot(this, QRect(180, 1750, 970, 300), Qt::PointingHandCursor);
     Label5 = new HotSpot(this, QRect(1320, 1755, 990, 315), Qt::PointingHandCursor);
     Label6 = new HotSpot(this, QRect(2520, 1680, 255, 495), Qt::ArrowCursor);
@@ -382,16 +382,16 @@ void Form1::Timer5Tick()
 void Form1::Timer6Tick()
 {
     muhelp->setEnabled(isVisible());
-    Label1->setText(koreanClockText(services_.clock.now()));
-    checkAlarms();
+    const QString now = koreanClockText(services_.clock.now());
+    Label1->setText(now);
+    checkAlarms(now);
 }
 
 // Each slot compares with the time as it is when its turn comes: a box left open past the
 // second lets the later slots of that minute pass. Only a firing slot can hold the loop up, so
 // the clock is read again after each one.
-void Form1::checkAlarms()
+void Form1::checkAlarms(QString now)
 {
-    QString now = koreanClockText(services_.clock.now());
     for (int i = 0; i < AlarmSlots::Count; ++i) {
         if (alarms_.at(i).key(Text4->text()) == now) {
             fire(i);

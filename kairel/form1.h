@@ -1,5 +1,6 @@
 #pragma once
 #include "alarmslots.h"
+#include "glyphlabel.h"
 #include "formtimer.h"
 #include "hotspot.h"
 #include "picture.h"
@@ -80,7 +81,7 @@ public:
 
     // Controls, bottom-most first as they stack.
     Picture* Image1;
-    QLabel* Label1;
+    GlyphLabel* Label1;  // the clock
     HotSpot* Label4;
     HotSpot* Label5;
     HotSpot* Label6;
@@ -120,7 +121,7 @@ private:
     void buildMenu();
     void startCharacter();
     void announce(const QString& text, FormTimer* delay);
-    void checkAlarms();
+    void checkAlarms(QString now);  // now: the clock text of this tick
     void fire(int slot);
 
     Services& services_;
