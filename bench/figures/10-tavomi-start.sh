@@ -12,6 +12,6 @@ tavomi=$started_pid
 sleep 6
 echo "Tavomi resident memory, main menu: $(($(rss_kb $tavomi) / 1024)) MB (target <= 70 MB)"
 echo "   method: VmRSS of /proc/PID/status 6 s after start: splash gone, menu and character shown, start sound played"
-echo "Tavomi idle CPU, main menu: $(cpu_percent $tavomi 10) % of one core over 10 s (target < 0.5 %)"
-echo "   method: CPU time of all threads from /proc/PID/task/*/schedstat 10 s apart, nobody touching the window"
+echo "Tavomi idle CPU, main menu: $(cpu_percent $tavomi 60) % of one core over 60 s (target < 0.5 %)"
+echo "   method: CPU time of all threads 60 s apart (their schedstat, or the process total of /proc/PID/stat when a thread ended meanwhile); the character blinks now and then, nobody touching the window"
 stop_program $tavomi

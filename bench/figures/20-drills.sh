@@ -18,7 +18,7 @@ click_in "Form10" 168 88           # passage 1
 click_in "긴글" 216 132            # "GO click": the 10 ms mark refresh runs
 sleep 1
 echo "Long-text drill (Form4) started and idle: $(cpu_percent "$tavomi" 10) % of one core over 10 s (target < 3 %)"
-echo "   method: CPU time of all threads from /proc/PID/task/*/schedstat 10 s apart, four lines shown, 108 marks refreshed every 10 ms"
+echo "   method: CPU time of all threads 10 s apart (their schedstat, or the process total of /proc/PID/stat when a thread ended meanwhile), four lines shown, 108 marks refreshed every 10 ms"
 click_in "긴글" 628 376            # "Back ->"
 
 click_in "타자 프로그램" 120 229   # "짧은글 연습"

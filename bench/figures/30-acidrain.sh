@@ -23,7 +23,7 @@ xdotool mousemove $((fx + 440)) $((fy + 348)) click 1  # "GO"
 sleep 1
 lines_before=$(wc -l <"$ticks_log")
 echo "Acid Rain CPU while the rain falls: $(cpu_percent $tavomi 10) % of one core over 10 s (target < 5 %)"
-echo "   method: CPU time of all threads from /proc/PID/task/*/schedstat 10 s apart, from 1 s after GO at 초보자, seven words falling, nobody typing"
+echo "   method: CPU time of all threads 10 s apart (their schedstat, or the process total of /proc/PID/stat when a thread ended meanwhile), from 1 s after GO at 초보자, seven words falling, nobody typing"
 rates=$(tail -n +"$((lines_before + 1))" "$ticks_log" | awk '/ticks\/s/ {print $(NF-1)}')
 echo "Acid Rain rain ticks achieved: $(echo "$rates" | median) per second, median of $(echo "$rates" | wc -l) seconds (the timer asks for 100)"
 echo "   method: TAVOMI_TICK_STATS=1 makes the game count its rain ticks and print the rate to stderr once a second"

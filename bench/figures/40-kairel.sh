@@ -14,8 +14,8 @@ sleep 12
 shown=$(for w in $(xdotool search --onlyvisible --pid "$kairel"); do xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}'; done | grep -c '^197x' || true)
 echo "Kairel resident memory, main window shown: $(($(rss_kb $kairel) / 1024)) MB (target <= 70 MB)"
 echo "   method: VmRSS of /proc/PID/status 14 s after start, 12 s after opening: splash gone, main window shown ($shown), character at rest, sound layer open"
-echo "Kairel idle CPU, main window shown: $(cpu_percent $kairel 20) % of one core over 20 s (target < 0.5 %)"
-echo "   method: CPU time of all threads from /proc/PID/task/*/schedstat 20 s apart (all threads, the sound layer's mixer included); the clock ticks every second, nobody touching it"
+echo "Kairel idle CPU, main window shown: $(cpu_percent $kairel 60) % of one core over 60 s (target < 0.5 %)"
+echo "   method: CPU time of all threads 60 s apart (their schedstat, or the process total of /proc/PID/stat when a thread ended meanwhile); the clock ticks every second and the character blinks now and then, nobody touching them"
 stop_program "$kairel"
 
 # One composing: the screen behind the window captured and aa.bmp blended over it.
