@@ -12,6 +12,10 @@
 
 int main(int argc, char* argv[])
 {
+    // The clock repaints a few digits every second. Over X, a shared-memory repaint costs a
+    // completion event and a second wake-up each time, more than sending those few pixels.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);  // the program ends by its own menus
     suite::installKoreanUi(app);

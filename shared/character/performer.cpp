@@ -15,9 +15,11 @@ const QString RestClip = QStringLiteral("Rest");
 const QString BlinkClip = QStringLiteral("Blink");
 const QString SpeakClip = QStringLiteral("Speak");
 
+// A calm blink every four to eight seconds. Each one wakes the program from rest, so blinking
+// more often shows in its idle load.
 int nextBlinkMs()
 {
-    return QRandomGenerator::global()->bounded(2500, 6000);
+    return QRandomGenerator::global()->bounded(4000, 8000);
 }
 
 }  // namespace
