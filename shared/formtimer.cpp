@@ -5,7 +5,19 @@ namespace suite {
 FormTimer::FormTimer(QObject* parent, int intervalMs, bool enabled)
     : QObject(parent), interval_(intervalMs), enabled_(enabled)
 {
-    connect(&timer_, &QTimer::timeout, this, &FormTimer::tick);
+    // The tick is delivered once the timer's own call has returned. Qt never fires a timer again
+    // while its handler runs, so a handler waiting in a message box would otherwise stop its own
+    // clock; this way the timer goes on ticking inside the box's loop. A tick still on its way
+    // when the timer is stopped or restarted is dropped.
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, run = run_] {
+                if (run == run_)
+                    emit tick();
+            },
+            Qt::QueuedConnection);
+    });
     apply();
 }
 
@@ -25,6 +37,7 @@ void FormTimer::setInterval(int ms)
 
 void FormTimer::apply()
 {
+    ++run_;
     if (!enabled_ || interval_ <= 0) {
         timer_.stop();
         return;

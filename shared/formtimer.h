@@ -3,8 +3,9 @@
 
 namespace suite {
 
-// A form's timer: ticks every interval while enabled. An interval of 0 never ticks (a plain
-// QTimer would fire continuously), and short intervals use a precise timer.
+// A form's timer: ticks every interval while enabled, also while one of its own handlers waits
+// in a message box. An interval of 0 never ticks (a plain QTimer would fire continuously), and
+// short intervals use a precise timer.
 class FormTimer : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +23,7 @@ private:
     QTimer timer_;
     int interval_;
     bool enabled_;
+    unsigned run_ = 0;  // counts stops and starts: a tick from an earlier run is not delivered
 };
 
 }  // namespace suite

@@ -1,7 +1,10 @@
-// Form timers: an interval of 0 never ticks, a disabled timer never ticks.
+// Form timers: an interval of 0 never ticks, a disabled timer never ticks, and a handler waiting
+// in a box of its own does not stop its timer.
 #include "formtimer.h"
 
+#include <QEventLoop>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using namespace suite;
@@ -39,6 +42,30 @@ private slots:
         const int seen = spy.count();
         QTest::qWait(40);
         QCOMPARE(spy.count(), seen);
+    }
+
+    // A handler that opens a message box waits in the box's own event loop; the clock it
+    // drives must go on ticking meanwhile, and a tick stopped on its way never arrives.
+    void keepsTickingWhileItsHandlerWaitsInABox()
+    {
+        FormTimer timer(nullptr, 10, true);
+        int depth = 0, deepest = 0, ticks = 0;
+        QObject::connect(&timer, &FormTimer::tick, [&] {
+            ++ticks;
+            deepest = std::max(deepest, ++depth);
+            if (depth == 1 && ticks == 1) {
+                QEventLoop box;
+                QTimer::singleShot(100, &box, &QEventLoop::quit);
+                box.exec();
+            }
+            --depth;
+        });
+        QTRY_VERIFY(ticks > 3);
+        QCOMPARE(deepest, 2);  // ticks arrived inside the box
+        timer.setEnabled(false);
+        const int seen = ticks;
+        QTest::qWait(40);
+        QCOMPARE(ticks, seen);
     }
 };
 
