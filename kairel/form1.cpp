@@ -393,17 +393,18 @@ void Form1::Timer6Tick()
 void Form1::checkAlarms(QString now)
 {
     for (int i = 0; i < AlarmSlots::Count; ++i) {
-        if (alarms_.at(i).key(Text4->text()) == now) {
+        if (!firing_[size_t(i)] && alarms_.at(i).key(Text4->text()) == now) {
             fire(i);
             now = koreanClockText(services_.clock.now());
         }
     }
 }
 
-// While the box is open the clock keeps ticking and may check again; this run empties the slot
-// it fired, whatever happened to the slot meanwhile.
+// While the box is open the clock keeps ticking and may check again, but never fires this slot
+// a second time; this run empties the slot it fired, whatever happened to the slot meanwhile.
 void Form1::fire(int slot)
 {
+    firing_[size_t(slot)] = true;
     const AlarmSlot alarm = alarms_.at(slot);
     if (alarm.isSound()) {
         midcall->setFile(dataPath(QStringLiteral("\\sound\\Call.wav")));
@@ -415,6 +416,7 @@ void Form1::fire(int slot)
         services_.assistant.speak(alarm.message);
         services_.dialogs.message(alarm.message, ProgramTitle);
     }
+    firing_[size_t(slot)] = false;
     alarms_.empty(slot);
 }
 

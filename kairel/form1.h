@@ -1,7 +1,7 @@
 #pragma once
 #include "alarmslots.h"
-#include "glyphlabel.h"
 #include "formtimer.h"
+#include "glyphlabel.h"
 #include "hotspot.h"
 #include "picture.h"
 #include "services.h"
@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 namespace suite {
@@ -128,6 +129,7 @@ private:
     QSize screen_;
     TranslucentWindow::ScreenGrab grab_;
     AlarmSlots alarms_;
+    std::array<bool, AlarmSlots::Count> firing_{};  // slots whose box is open
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
     QPointer<Form4> form4_;

@@ -100,6 +100,8 @@ void Form5::Timer2Tick()
 
 void Form5::timeUp()
 {
+    // The countdown stops at 0, not only once the box is closed.
+    Timer2->setEnabled(false);
     // Spoken whatever the effects switch says.
     menu_.services().assistant.speak(TimeUp);
     const QPointer<Form5> alive(this);
@@ -114,7 +116,6 @@ void Form5::timeUp()
         Text1[l]->clear();
     }
     setMarksShown(false);
-    Timer2->setEnabled(false);
     setCountdownShown(false);
 }
 

@@ -78,7 +78,9 @@ private slots:
         QCOMPARE(form->Label6->text(), QStringLiteral("1"));
         QCOMPARE(fakes->dialogs.messages.size(), size_t(0));
 
+        fakes->dialogs.whileOpen = [form] { QVERIFY(!form->Timer2->isEnabled()); };  // the count stops at 0
         tick(form, 1);
+        fakes->dialogs.whileOpen = nullptr;
         const QStringList said = fakes->assistant.requests();
         QCOMPARE(said.last(), "Speak:" + TimeUp);
         QCOMPARE(said.size(), effects ? 2 : 1);  // line 0 at start, then time up

@@ -15,29 +15,12 @@
 using namespace suite;
 using namespace suite::kairel;
 
-namespace {
-
-// Message boxes that let something happen while they are open (the user takes a while).
-class SlowDialogs : public test::FakeDialogs {
-public:
-    std::function<void()> whileOpen;
-    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override
-    {
-        if (whileOpen)
-            whileOpen();
-        return FakeDialogs::message(text, title, buttons, icon);
-    }
-};
-
-
-}  // namespace
-
 class TestKairelAlarms : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<test::FakeServices> fakes;
-    std::unique_ptr<SlowDialogs> dialogs;
+    std::unique_ptr<test::FakeDialogs> dialogs;
     std::unique_ptr<Services> services;
     std::unique_ptr<Form1> form;
 
@@ -75,7 +58,7 @@ private slots:
     void init()
     {
         fakes = std::make_unique<test::FakeServices>();
-        dialogs = std::make_unique<SlowDialogs>();
+        dialogs = std::make_unique<test::FakeDialogs>();
         services = std::make_unique<Services>(Services{fakes->assistant, fakes->sound, *dialogs, fakes->clock,
                                                        fakes->random, fakes->programs});
         form = std::make_unique<Form1>(*services, QSize(1024, 768), test::plainScreen);
@@ -315,6 +298,19 @@ private slots:
         QVERIFY(form->alarms().at(1).line.isEmpty());
         QVERIFY(form->alarms().at(5).line.isEmpty());
         QCOMPARE(form->alarms().at(8).line, QStringLiteral("오후9시00분 소리"));
+    }
+
+    void aSlotFiresOnceWhileItsBoxIsOpen()
+    {
+        // The clock may tick twice within second 01 while the box waits for the user.
+        store(4, QStringLiteral("오후"), QStringLiteral("4"), QStringLiteral("00"));
+        dialogs->whileOpen = [this] {
+            dialogs->whileOpen = nullptr;
+            tickAt(QTime(16, 0, 1));
+        };
+        tickAt(QTime(16, 0, 1));
+        QCOMPARE(boxTexts(), QStringList{"알람 시각 입니다"});
+        QVERIFY(form->alarms().at(4).line.isEmpty());
     }
 
     void overwrittenSlotFiresWithItsNewContent()

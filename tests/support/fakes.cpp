@@ -46,6 +46,8 @@ QStringList FakeSound::logOf(const QString& player) const
 
 Dialogs::Answer FakeDialogs::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
+    if (whileOpen)
+        whileOpen();
     messages.push_back({text, title, buttons, icon});
     if (!answers.empty()) {
         const Answer a = answers.front();

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,7 @@ public:
     std::deque<Answer> answers;      // next message answers; Ok or Yes by default
     std::deque<QString> inputs;      // next input answers; empty by default
     int beeps = 0;
+    std::function<void()> whileOpen;  // runs while a message box is open: the user takes a while
 
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     QString input(const QString& prompt, const QString& title, const QString& initial) override;
