@@ -1,24 +1,38 @@
 #include "formtimer.h"
 
+#include <QAbstractEventDispatcher>
+#include <QList>
+
+#include <utility>
+
 namespace suite {
+namespace {
+
+// The timers whose handler is running now. Qt never fires a timer again while its handler runs,
+// so a handler waiting in a message box would stop its own clock. A handler that waits does so
+// in a nested event loop, which is about to block: each timer on this list is then started
+// afresh, and ticks again inside the box's loop. A handler that does not wait costs nothing more.
+QList<FormTimer*> running;
+
+void restartRunning()
+{
+    const QList<FormTimer*> waiting = std::exchange(running, {});
+    for (FormTimer* timer : waiting)
+        timer->restartWhileWaiting();
+}
+
+}  // namespace
 
 FormTimer::FormTimer(QObject* parent, int intervalMs, bool enabled)
     : QObject(parent), interval_(intervalMs), enabled_(enabled)
 {
-    // The tick is delivered once the timer's own call has returned. Qt never fires a timer again
-    // while its handler runs, so a handler waiting in a message box would otherwise stop its own
-    // clock; this way the timer goes on ticking inside the box's loop. A tick still on its way
-    // when the timer is stopped or restarted is dropped.
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        QMetaObject::invokeMethod(
-            this,
-            [this, run = run_] {
-                if (run == run_)
-                    emit tick();
-            },
-            Qt::QueuedConnection);
-    });
+    connect(&timer_, &QTimer::timeout, this, &FormTimer::deliver);
     apply();
+}
+
+FormTimer::~FormTimer()
+{
+    running.removeAll(this);
 }
 
 void FormTimer::setEnabled(bool on)
@@ -37,13 +51,31 @@ void FormTimer::setInterval(int ms)
 
 void FormTimer::apply()
 {
-    ++run_;
     if (!enabled_ || interval_ <= 0) {
         timer_.stop();
         return;
     }
     timer_.setTimerType(interval_ < 50 ? Qt::PreciseTimer : Qt::CoarseTimer);
     timer_.start(interval_);  // restarts the count, as re-enabling a form timer does
+}
+
+void FormTimer::deliver()
+{
+    static const bool watching = [] {
+        if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance())
+            connect(loop, &QAbstractEventDispatcher::aboutToBlock, &restartRunning);
+        return true;
+    }();
+    Q_UNUSED(watching);
+    running.append(this);
+    emit tick();
+    running.removeOne(this);
+}
+
+void FormTimer::restartWhileWaiting()
+{
+    if (timer_.isActive())
+        timer_.start();
 }
 
 }  // namespace suite

@@ -10,20 +10,22 @@ class FormTimer : public QObject {
     Q_OBJECT
 public:
     FormTimer(QObject* parent, int intervalMs, bool enabled);
+    ~FormTimer() override;
     void setEnabled(bool on);
     bool isEnabled() const { return enabled_; }
     void setInterval(int ms);
     int interval() const { return interval_; }
+    void restartWhileWaiting();  // its handler waits in a nested loop: tick again meanwhile
 
 signals:
     void tick();
 
 private:
     void apply();
+    void deliver();
     QTimer timer_;
     int interval_;
     bool enabled_;
-    unsigned run_ = 0;  // counts stops and starts: a tick from an earlier run is not delivered
 };
 
 }  // namespace suite

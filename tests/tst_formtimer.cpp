@@ -45,7 +45,7 @@ private slots:
     }
 
     // A handler that opens a message box waits in the box's own event loop; the clock it
-    // drives must go on ticking meanwhile, and a tick stopped on its way never arrives.
+    // drives must go on ticking meanwhile, and stopping it still stops it.
     void keepsTickingWhileItsHandlerWaitsInABox()
     {
         FormTimer timer(nullptr, 10, true);
