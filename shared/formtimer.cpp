@@ -14,18 +14,17 @@ namespace {
 // afresh, and ticks again inside the box's loop. A handler that does not wait costs nothing more.
 QList<FormTimer*> running;
 
-void restartRunning()
-{
-    const QList<FormTimer*> waiting = std::exchange(running, {});
-    for (FormTimer* timer : waiting)
-        timer->restartWhileWaiting();
-}
-
 }  // namespace
 
 FormTimer::FormTimer(QObject* parent, int intervalMs, bool enabled)
     : QObject(parent), interval_(intervalMs), enabled_(enabled)
 {
+    static const bool watching = [] {
+        if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance())
+            connect(loop, &QAbstractEventDispatcher::aboutToBlock, &FormTimer::restartWaiting);
+        return true;
+    }();
+    Q_UNUSED(watching);
     connect(&timer_, &QTimer::timeout, this, &FormTimer::deliver);
     apply();
 }
@@ -61,21 +60,16 @@ void FormTimer::apply()
 
 void FormTimer::deliver()
 {
-    static const bool watching = [] {
-        if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance())
-            connect(loop, &QAbstractEventDispatcher::aboutToBlock, &restartRunning);
-        return true;
-    }();
-    Q_UNUSED(watching);
     running.append(this);
     emit tick();
     running.removeOne(this);
 }
 
-void FormTimer::restartWhileWaiting()
+void FormTimer::restartWaiting()
 {
-    if (timer_.isActive())
-        timer_.start();
+    for (FormTimer* timer : std::exchange(running, {}))
+        if (timer->timer_.isActive())
+            timer->timer_.start();
 }
 
 }  // namespace suite

@@ -15,7 +15,6 @@ public:
     bool isEnabled() const { return enabled_; }
     void setInterval(int ms);
     int interval() const { return interval_; }
-    void restartWhileWaiting();  // its handler waits in a nested loop: tick again meanwhile
 
 signals:
     void tick();
@@ -23,6 +22,7 @@ signals:
 private:
     void apply();
     void deliver();
+    static void restartWaiting();  // a nested loop is about to wait: running timers start afresh
     QTimer timer_;
     int interval_;
     bool enabled_;
