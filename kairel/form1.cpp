@@ -15,6 +15,7 @@
 #include "screenwindow.h"
 #include "twips.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QTimer>
 #include <array>
@@ -132,6 +133,9 @@ Form1::Form1(Services& services, const QSize& screenPixels, TranslucentWindow::S
     connect(Label7, &HotSpot::clicked, this, &Form1::Label7Click);
     connect(&services_.assistant, &Assistant::characterClick, this, &Form1::agentCharacterClick);
     connect(&services_.assistant, &Assistant::returnHome, this, &Form1::agentReturnHome);
+    reach = new CharacterReach(services_.assistant, this);
+    connect(reach, &CharacterReach::menuRequested, this,
+            [this](QPoint at) { agentCharacterClick(2, 0, at.x(), at.y()); });
 
     form3_ = new Form3(*this);
     load();
@@ -217,6 +221,12 @@ void Form1::Label4Click()
 }
 
 void Form1::Label5Click() { muendClick(); }
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    muendClick();
+}
 
 void Form1::muendClick()
 {
@@ -340,6 +350,7 @@ void Form1::muhideshowClick()
         services_.assistant.hide();
     else
         services_.assistant.show();
+    reach->follow();
 }
 
 void Form1::Timer1Tick() { services_.programs.quit(); }

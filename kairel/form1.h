@@ -1,5 +1,6 @@
 #pragma once
 #include "alarmslots.h"
+#include "characterreach.h"
 #include "formtimer.h"
 #include "glyphlabel.h"
 #include "hotspot.h"
@@ -116,6 +117,12 @@ public:
     FormTimer* Timer3;  // "Alert" after the greeting
     FormTimer* Timer5;  // splash delay
     FormTimer* Timer6;  // clock and alarms
+    // The menu's way back while the character is hidden.
+    CharacterReach* reach;
+
+protected:
+    // Closing the main window asks, as "끝내기" does; the window stays unless the user quits.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void load();

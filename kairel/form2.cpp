@@ -5,6 +5,8 @@
 #include "koreanui.h"
 #include "twips.h"
 
+#include <QCloseEvent>
+
 namespace suite::kairel {
 namespace {
 
@@ -71,6 +73,12 @@ void Form2::Timer1Tick()
         aboutTick = 0;
         Timer1->setEnabled(false);
     }
+}
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    asAssisPopup1Click();
 }
 
 void Form2::asAssisPopup1Click()

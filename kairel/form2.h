@@ -25,6 +25,9 @@ public:
     FormTimer* Timer1;
     BubbleButton* asAssisPopup1;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;  // as "확 인"
+
 private:
     Form1& form1_;
 };

@@ -6,6 +6,8 @@
 #include "screenwindow.h"
 #include "twips.h"
 
+#include <QCloseEvent>
+
 namespace suite::kairel {
 namespace {
 
@@ -42,10 +44,12 @@ Form3::Form3(Form1& form1) : form1_(form1)
         auto* line = new QLabel(this);
         line->move(px(1080), px(row.lineTop));
         line->setFont(screenFont(QStringLiteral("굴림"), 8.25));
+        line->setTextFormat(Qt::PlainText);  // the user's own alarm lines
         Label1[size_t(i)] = line;
         auto* kind = new QLabel(this);
         kind->setGeometry(twipsRect(1680, row.lineTop, 735, 255));
         kind->setFont(screenFont(QStringLiteral("굴림"), 9.75));
+        kind->setTextFormat(Qt::PlainText);
         kind->hide();
         Label2[size_t(i)] = kind;
     }
@@ -85,6 +89,12 @@ void Form3::Label13Click()
 {
     form1_.show();
     hide();
+}
+
+void Form3::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Label13Click();
 }
 
 void Form3::Label14Click() { form1_.alarms().clearAll(); }

@@ -28,6 +28,9 @@ public:
     HotSpot* Label13;
     HotSpot* Label14;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;  // as back
+
 private:
     void showLines();
 

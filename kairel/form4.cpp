@@ -5,6 +5,8 @@
 #include "koreanui.h"
 #include "twips.h"
 
+#include <QCloseEvent>
+
 namespace suite::kairel {
 namespace {
 
@@ -57,6 +59,12 @@ void Form4::asAssisPopup2Click()
 }
 
 void Form4::asAssisPopup3Click() { unload(); }
+
+void Form4::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    unload();
+}
 
 // Ends at once: no exit sound, no delay.
 void Form4::asAssisPopup4Click()

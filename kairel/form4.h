@@ -26,6 +26,9 @@ public:
     BubbleButton* asAssisPopup3;
     BubbleButton* asAssisPopup4;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;  // as "확인"
+
 private:
     void unload();
 

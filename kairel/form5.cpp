@@ -1,8 +1,11 @@
 #include "form5.h"
 
 #include "alarmslots.h"
+#include "captionlabel.h"
 #include "koreanui.h"
 #include "twips.h"
+
+#include <QCloseEvent>
 
 namespace suite::kairel {
 
@@ -13,8 +16,9 @@ Form5::Form5(const AlarmSlots& alarms, ScreenGrab grab) : TranslucentWindow(4230
     Label1 = new QLabel(QStringLiteral("일정 관리 창"), Picture1);
     Label1->setGeometry(twipsRect(1320, 120, 1095, 195));
     Label1->setFont(font);
+    Label1->setTextFormat(Qt::PlainText);
     for (int i = 0; i < AlarmSlots::Count; ++i) {
-        auto* row = new QLabel(Picture1);
+        auto* row = new CaptionLabel(Picture1);
         row->setGeometry(twipsRect(120, 360 + 240 * i, 3735, 195));
         row->setFont(font);
         Label2[size_t(i)] = row;
@@ -24,6 +28,14 @@ Form5::Form5(const AlarmSlots& alarms, ScreenGrab grab) : TranslucentWindow(4230
     loadPicture(QStringLiteral("\\image\\aa.bmp"));
     // The rows are filled at once rather than blank until the first second has passed.
     Timer1Tick();
+}
+
+void Form5::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Timer1->setEnabled(false);
+    hide();
+    deleteLater();
 }
 
 void Form5::Timer1Tick()

@@ -10,8 +10,8 @@ namespace suite::kairel {
 class AlarmSlots;
 
 // The schedule window "시간알림창": the ten alarm slots listed over the translucent picture
-// "\image\aa.bmp", refreshed every second. It neither follows the mouse nor closes: once shown
-// it stays until the program ends.
+// "\image\aa.bmp", refreshed every second. It does not follow the mouse. Closed from the window
+// manager it unloads, and the menu builds it anew.
 class Form5 : public TranslucentWindow {
     Q_OBJECT
 public:
@@ -22,6 +22,9 @@ public:
     QLabel* Label1;
     std::array<QLabel*, 10> Label2{};
     FormTimer* Timer1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     const AlarmSlots& alarms_;

@@ -3,6 +3,7 @@
 #include "programfolder.h"
 #include "screenwindow.h"
 
+#include <QCloseEvent>
 #include <QTimer>
 
 namespace suite {
@@ -29,10 +30,19 @@ void SplashWindow::startSound()
 
 void SplashWindow::Timer1Tick()
 {
+    if (done_)
+        return;
+    done_ = true;
     Timer1->setEnabled(false);
     hide();
     deleteLater();
     whenDone_();
+}
+
+void SplashWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Timer1Tick();
 }
 
 }  // namespace suite

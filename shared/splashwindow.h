@@ -24,8 +24,13 @@ public:
     FormTimer* Timer1;
     std::unique_ptr<SoundPlayer> mid1;
 
+protected:
+    // Closed from the window manager, the splash ends at once and hands over early.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     std::function<void()> whenDone_;
+    bool done_ = false;
 };
 
 }  // namespace suite

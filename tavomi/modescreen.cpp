@@ -3,6 +3,8 @@
 #include "mumain.h"
 #include "screenwindow.h"
 
+#include <QCloseEvent>
+
 namespace suite::tavomi {
 
 ModeScreen::ModeScreen(mumain& menu, const Layout& layout)
@@ -29,6 +31,17 @@ void ModeScreen::BackClick()
         unload();
         menu_.services().assistant.stop();
     }
+}
+
+void ModeScreen::closeEvent(QCloseEvent* event)
+{
+    if (!unloaded_) {
+        if (Back)
+            BackClick();
+        else
+            unload();
+    }
+    event->accept();
 }
 
 void ModeScreen::unload()

@@ -42,6 +42,10 @@ signals:
     void unloaded();
 
 protected:
+    // The window manager's close (Alt+F4, the title bar's box) takes the user home as "Back ->"
+    // does, so no closed screen is left with its timers running.
+    void closeEvent(QCloseEvent* event) override;
+
     mumain& menu_;
 
 private:

@@ -5,6 +5,8 @@
 #include "screenwindow.h"
 #include "twips.h"
 
+#include <QCloseEvent>
+
 namespace suite::tavomi {
 namespace {
 
@@ -218,6 +220,12 @@ void mumain::Label11Click()
 {
     musicPlayersClose();
     services_.programs.quit();
+}
+
+void mumain::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Label11Click();
 }
 
 void mumain::Label12Click()

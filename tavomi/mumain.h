@@ -85,6 +85,10 @@ public:
 signals:
     void menuShown();
 
+protected:
+    // Closing the main menu from the window manager ends the program as "end" does.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void load();
     void startCharacter();

@@ -77,6 +77,7 @@ private slots:
         QTest::newRow("일정관리") << 2 << QStringList{"Stop", "Play:Alert", "Speak:일정관리 프로그램을 실행합니다."} << false
                               << true;
         QTest::newRow("확인") << 3 << QStringList{} << false << false;
+        QTest::newRow("closed by the window manager, as 확인") << 0 << QStringList{} << false << false;
     }
 
     void menuBubbleButtons()
@@ -86,8 +87,11 @@ private slots:
         QFETCH(bool, handOver);
         QFETCH(bool, opening);
         Form4* bubble = form->form4();
-        click(std::array<QWidget*, 4>{bubble->asAssisPopup1, bubble->asAssisPopup2, bubble->asAssisPopup3,
-                                      bubble->asAssisPopup4}[size_t(button - 1)]);
+        if (button == 0)
+            QVERIFY(bubble->close());
+        else
+            click(std::array<QWidget*, 4>{bubble->asAssisPopup1, bubble->asAssisPopup2, bubble->asAssisPopup3,
+                                          bubble->asAssisPopup4}[size_t(button - 1)]);
         QCOMPARE(fakes->assistant.requests(), requests);
         QCOMPARE(form->Timer2->isEnabled(), handOver);
         QCOMPARE(form->Timer5->isEnabled(), opening);
@@ -174,6 +178,13 @@ private slots:
         fakes->assistant.calls.clear();
         about->asAssisPopup1Click();
         QCOMPARE(fakes->assistant.calls.value(0), QStringLiteral("Stop"));
+        QVERIFY(!about->Timer1->isEnabled());
+        // Closed from the window manager mid-reading, it does what "확 인" does.
+        form->aksemsdl->trigger();
+        about->Timer1->setEnabled(true);
+        fakes->assistant.calls.clear();
+        QVERIFY(about->close());
+        QCOMPARE(fakes->assistant.calls, (QStringList{"Stop", "Play:Alert", "LanguageID:1042"}));
         QVERIFY(!about->Timer1->isEnabled());
         form->aksemsdl->trigger();
         QVERIFY(!about->Timer1->isEnabled());

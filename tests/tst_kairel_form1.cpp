@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "form3.h"
 #include "form4.h"
+#include "form5.h"
 #include "form6.h"
 #include "hangul/hangultextbox.h"
 #include "programfolder.h"
@@ -113,6 +114,32 @@ private slots:
         QCOMPARE(fakes->assistant.visible, visibleAfterChoice);
     }
 
+    // Hidden, the character can't be right-clicked: the lamp (no tray on this desktop) opens
+    // the same menu, and goes when the character comes back.
+    void hiddenCharacterStaysWithinReach()
+    {
+        fakes->assistant.visible = true;
+        form->muhideshow->trigger();
+        QVERIFY(!fakes->assistant.visible);
+        QWidget* lamp = form->reach->lamp();
+        QVERIFY(lamp);
+        QVERIFY(lamp->isVisible());
+        QTest::mouseClick(lamp, Qt::RightButton, {}, QPoint(24, 24));
+        QVERIFY(form->Menu->isVisible());
+        QCOMPARE(form->muhideshow->text(), QStringLiteral("보이기"));
+        form->Menu->hide();
+        form->muhideshow->trigger();
+        QVERIFY(fakes->assistant.visible);
+        QVERIFY(!form->reach->lamp());
+        lamp = nullptr;
+        // Alt+F4 on the lamp leaves it where it is.
+        fakes->assistant.visible = true;
+        form->muhideshow->trigger();
+        QVERIFY(!form->reach->lamp()->close());
+        QVERIFY(form->reach->lamp());
+        form->muhideshow->trigger();
+    }
+
     void leftClickOnTheCharacterDoesNothing()
     {
         fakes->assistant.calls.clear();
@@ -196,18 +223,28 @@ private slots:
     void exitAsksAndEndsAfterTheSound_data()
     {
         QTest::addColumn<int>("answer");
-        QTest::newRow("yes") << int(Dialogs::Answer::Yes);
-        QTest::newRow("no") << int(Dialogs::Answer::No);
+        QTest::addColumn<bool>("byWindowManager");  // the main window closed with Alt+F4
+        QTest::newRow("yes") << int(Dialogs::Answer::Yes) << false;
+        QTest::newRow("no") << int(Dialogs::Answer::No) << false;
+        QTest::newRow("closed, yes") << int(Dialogs::Answer::Yes) << true;
+        QTest::newRow("closed, no") << int(Dialogs::Answer::No) << true;
     }
 
     void exitAsksAndEndsAfterTheSound()
     {
         QFETCH(int, answer);
+        QFETCH(bool, byWindowManager);
         const bool yes = answer == int(Dialogs::Answer::Yes);
         fakes->assistant.calls.clear();
         fakes->sound.log.clear();
         fakes->dialogs.answers = {Dialogs::Answer(answer)};
-        form->muend->trigger();
+        if (byWindowManager) {
+            showForm();
+            QVERIFY(!form->close());
+            QVERIFY(form->isVisible());  // until the program ends
+        } else {
+            form->muend->trigger();
+        }
         QCOMPARE(fakes->dialogs.messages.size(), size_t(1));
         const auto& box = fakes->dialogs.messages.front();
         QCOMPARE(box.text, QStringLiteral("종료하시겠습니까?"));
@@ -256,10 +293,31 @@ private slots:
             QCOMPARE(splash->Timer1->interval(), 2500);
             QTRY_COMPARE(fakes->sound.logOf(QStringLiteral("mid1")),
                          (QStringList{"file:" + dataPath(QStringLiteral("\\sound\\Start.wav")), "open", "play"}));
-            splash->Timer1Tick();
+            // The second time the user closes the splash early: it hands over at once.
+            if (visit == 1)
+                splash->Timer1Tick();
+            else
+                QVERIFY(splash->close());
             QVERIFY(form->isVisible());  // and stays so on the second visit
             QTRY_VERIFY(!form->form6());  // unloaded
         }
+    }
+
+    void listAndScheduleWindowsCloseAsTheirWayOut()
+    {
+        // The list goes back to the main window, as its back hot-spot does.
+        form->Label4Click();
+        QVERIFY(form->form3()->isVisible());
+        QVERIFY(form->form3()->close());
+        QVERIFY(form->isVisible());
+        // The schedule window unloads, its clock with it, and the menu builds it anew.
+        form->mutlrksdkfflackd->trigger();
+        QPointer<Form5> schedule = form->form5();
+        QVERIFY(schedule && schedule->isVisible());
+        QVERIFY(schedule->close());
+        QTRY_VERIFY(!schedule);
+        form->mutlrksdkfflackd->trigger();
+        QVERIFY(form->form5() && form->form5()->isVisible());
     }
 
     void helpTourIssuesEveryRequestInOrder()

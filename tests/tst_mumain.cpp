@@ -171,19 +171,25 @@ private slots:
         QTest::addColumn<QPoint>("entry");
         QTest::addColumn<Screen>("screen");
         QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("byWindowManager");  // Alt+F4 or the title bar's close box instead
         const QStringList stopFirst{"Stop", "Menu", "Unload"};
-        QTest::newRow("Form1") << centreOf(8160, 2550, 1215, 255) << Screen::Form1
-                               << QStringList{"Menu", "Stop", "Unload", "Stop"};
-        QTest::newRow("Form3") << centreOf(1080, 3320, 1455, 255) << Screen::Form3
-                               << QStringList{"Menu", "Stop", "Unload", "Stop"};
-        QTest::newRow("Form6") << centreOf(960, 2670, 1935, 255) << Screen::Form6
-                               << QStringList{"Menu", "Stop", "Unload", "Stop"};
-        QTest::newRow("Form7") << centreOf(8160, 3200, 855, 255) << Screen::Form7
-                               << QStringList{"Menu", "Stop", "Unload", "Stop"};
-        QTest::newRow("Form5") << twipsRect(960, 4280, 1335, 255).topLeft() + QPoint(3, 8) << Screen::Form5 << stopFirst;
-        QTest::newRow("Form8") << centreOf(8280, 3840, 1215, 255) << Screen::Form8 << stopFirst;
+        const QStringList menuFirst{"Menu", "Stop", "Unload", "Stop"};
+        QTest::newRow("Form1") << centreOf(8160, 2550, 1215, 255) << Screen::Form1 << menuFirst << false;
+        QTest::newRow("Form3") << centreOf(1080, 3320, 1455, 255) << Screen::Form3 << menuFirst << false;
+        QTest::newRow("Form6") << centreOf(960, 2670, 1935, 255) << Screen::Form6 << menuFirst << false;
+        QTest::newRow("Form7") << centreOf(8160, 3200, 855, 255) << Screen::Form7 << menuFirst << false;
+        QTest::newRow("Form5") << twipsRect(960, 4280, 1335, 255).topLeft() + QPoint(3, 8) << Screen::Form5 << stopFirst
+                               << false;
+        QTest::newRow("Form8") << centreOf(8280, 3840, 1215, 255) << Screen::Form8 << stopFirst << false;
         QTest::newRow("Form9") << centreOf(8280, 4500, 975, 255) << Screen::Form9
-                               << QStringList{"Stop", "Menu", "Stop", "Unload"};
+                               << QStringList{"Stop", "Menu", "Stop", "Unload"} << false;
+        QTest::newRow("Form1 closed") << centreOf(8160, 2550, 1215, 255) << Screen::Form1 << menuFirst << true;
+        QTest::newRow("Form5 closed") << twipsRect(960, 4280, 1335, 255).topLeft() + QPoint(3, 8) << Screen::Form5
+                                      << stopFirst << true;
+        QTest::newRow("Form11 closed") << centreOf(1080, 4290, 1335, 255) << Screen::Form11
+                                       << QStringList{"Unload"} << true;  // a passage menu, no way back
+        QTest::newRow("Form9 closed") << centreOf(8280, 4500, 975, 255) << Screen::Form9
+                                      << QStringList{"Stop", "Menu", "Stop", "Unload"} << true;
     }
 
     void backHotSpotTakesItsOwnOrder()
@@ -191,6 +197,7 @@ private slots:
         QFETCH(QPoint, entry);
         QFETCH(Screen, screen);
         QFETCH(QStringList, steps);
+        QFETCH(bool, byWindowManager);
         clickAt(menu.get(), entry);
         ModeScreen* mode = menu->openedScreen(screen);
         QVERIFY(mode);
@@ -202,7 +209,10 @@ private slots:
         connect(menu.get(), &mumain::menuShown, this, [&calls] { calls << "Menu"; });
         connect(mode, &ModeScreen::unloaded, this, [&calls] { calls << "Unload"; });
         const int backWidth = (screen == Screen::Form8 || screen == Screen::Form9) ? 975 : 855;
-        clickAt(mode, centreOf(9000, 5280, backWidth, 735));
+        if (byWindowManager)
+            QVERIFY(mode->close());
+        else
+            clickAt(mode, centreOf(9000, 5280, backWidth, 735));
 
         QCOMPARE(calls, steps);
         QTRY_VERIFY(!watch);
@@ -285,6 +295,14 @@ private slots:
                                                 "mid8:close", "mid9:close", "mid10:close"}));
         QCOMPARE(fakes->programs.quits, 1);
         QCOMPARE(fakes->dialogs.messages.size(), size_t(0));  // no question asked
+    }
+
+    void closingTheMenuEndsTheProgramAsEndDoes()
+    {
+        fakes->sound.log.clear();
+        QVERIFY(menu->close());
+        QCOMPARE(fakes->programs.quits, 1);
+        QCOMPARE(fakes->sound.logOf(QStringLiteral("mid2")), QStringList{"close"});
     }
 
     void exitTimerEndsTheProgram()

@@ -11,7 +11,7 @@ PACKAGES=(
   libespeak-ng-dev espeak-ng-data
   fonts-nanum
   libx11-dev
-  xvfb xauth xdotool x11-utils imagemagick procps
+  xvfb xauth xdotool x11-utils imagemagick procps openbox
 )
 
 missing=()

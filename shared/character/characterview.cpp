@@ -3,6 +3,7 @@
 #include "figure.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -103,5 +104,7 @@ void CharacterView::mouseDoubleClickEvent(QMouseEvent* event)
     afterDoubleClick_ = true;
     emit doubleClicked();
 }
+
+void CharacterView::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 }  // namespace suite

@@ -31,6 +31,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The character is hidden and shown by its own menu: a window manager's close would leave
+    // it hidden with nothing to bring it back.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     Frame frame_;
