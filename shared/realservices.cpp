@@ -26,6 +26,7 @@ Dialogs::Answer QtDialogs::message(const QString& text, const QString& title, Bu
 {
     QMessageBox box;
     box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);  // names, alarm lines and words are shown as typed
     box.setText(boxText(text));
     switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;

@@ -1,12 +1,13 @@
 #include "captions.h"
 
+#include "captionlabel.h"
 #include "twips.h"
 
 namespace suite::tavomi {
 
 QLabel* newLabel(QWidget* parent, const QRect& twips, const QString& caption, const QFont& font)
 {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new CaptionLabel(caption, parent);
     label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -5,7 +5,8 @@
 namespace suite::tavomi {
 
 // A form's label: transparent over the picture, its caption at the top left and wrapped within
-// its width, placed in twips.
+// its width, placed in twips. Captions are plain text (typed words and list items are shown as
+// they are, never read as markup), and one too long for its box is drawn smaller, never cut.
 QLabel* newLabel(QWidget* parent, const QRect& twips, const QString& caption, const QFont& font);
 
 // Rewrites a caption only when it changes, so refresh loops repaint nothing while nothing moves.

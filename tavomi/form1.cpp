@@ -152,9 +152,9 @@ void Form1::chooseList(bool korean)
 {
     Text1->setHangulMode(korean);
     if (korean)
-        koreanWords_ = readItems(KoreanList, KoreanCount);
+        koreanWords_ = WordList(readItems(KoreanList, KoreanCount));
     else
-        englishWords_ = readItems(EnglishList, EnglishCount);
+        englishWords_ = WordList(readItems(EnglishList, EnglishCount));
     setKoreanMode(korean);
     for (int i = 0; i < Slots; ++i) {
         Label1[static_cast<size_t>(i)]->setText(drawWord());
@@ -168,6 +168,14 @@ void Form1::chooseList(bool korean)
 
 void Form1::Label13Click()
 {
+    if (words().isEmpty()) {
+        // Nothing to fall: say why instead of a rain of blanks.
+        menu_.services().dialogs.message(
+            QStringLiteral("단어 목록(%1)을 읽을 수 없어 게임을 시작할 수 없습니다.")
+                .arg(koreanMode() ? KoreanList : EnglishList),
+            Title);
+        return;
+    }
     resetCounters();
     for (int i = 0; i < Slots; ++i) {
         Label1[static_cast<size_t>(i)]->setText(drawWord());
@@ -236,7 +244,8 @@ void Form1::Text1KeyPress(int& keyAscii)
     const QString typed = trimBlanks(Text1->text());
     for (int i = 0; i < Slots; ++i) {
         QLabel* slot = Label1[static_cast<size_t>(i)];
-        if (typed != slot->text())
+        // A blank box never clears a blank slot.
+        if (typed.isEmpty() || typed != slot->text())
             continue;
         countUp(Label4);
         setSlotTop(i, 0);
@@ -286,9 +295,18 @@ void Form1::Label9Click()
         const QString answer = menu_.services().dialogs.input(QStringLiteral("이름을 입력하세요"), Title);
         newcomer = {answer.isEmpty() ? noName() : recordName(answer), recordScore(hits)};
     }
-    const int place = placeNewcomer(table, newcomer);
-    writeScoreTable(ScoreFile, table);  // when it cannot be written the old table stays
-    menu_.services().dialogs.message(scoreListing(table, qualified ? place : 0), Title);
+    ScoreTable updated = table;
+    const int place = placeNewcomer(updated, newcomer);
+    if (writeScoreTable(ScoreFile, updated)) {
+        menu_.services().dialogs.message(scoreListing(updated, qualified ? place : 0), Title);
+    } else if (qualified) {
+        // The old table stays whole on disk, and the listing shows what it keeps.
+        menu_.services().dialogs.message(QStringLiteral("점수를 저장하지 못했습니다."), Title, Dialogs::Buttons::Ok,
+                                         Dialogs::Icon::Error);
+        menu_.services().dialogs.message(scoreListing(table, 0), Title);
+    } else {
+        menu_.services().dialogs.message(scoreListing(table, 0), Title);
+    }
     Timer1->setEnabled(false);
 }
 
@@ -307,12 +325,12 @@ Difficulty Form1::difficulty() const
     return Difficulty::Intermediate;
 }
 
+const WordList& Form1::words() const { return koreanMode() ? koreanWords_ : englishWords_; }
+
 QString Form1::drawWord()
 {
     Random& random = menu_.services().random;
-    if (koreanMode())
-        return koreanWords_.value(random.position(KoreanCount));
-    return englishWords_.value(random.position(EnglishCount));
+    return words().at(random.position(koreanMode() ? KoreanCount : EnglishCount));
 }
 
 // The word's label moves only when its height changes by a whole pixel: most ticks move it by

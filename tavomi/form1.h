@@ -4,6 +4,7 @@
 #include "hangul/hangultextbox.h"
 #include "modescreen.h"
 #include "tickrate.h"
+#include "wordlist.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -69,14 +70,15 @@ private:
     void chooseList(bool korean);
     void setKoreanMode(bool korean);
     Difficulty difficulty() const;
+    const WordList& words() const;
     QString drawWord();
     void setSlotTop(int slot, int twips);
     void resetCounters();
     void levelCheck();
     void gameOver(int slot);
 
-    QStringList koreanWords_;
-    QStringList englishWords_;
+    WordList koreanWords_;
+    WordList englishWords_;
     std::array<int, Slots> top_{};
     TickRate tickRate_;
 };

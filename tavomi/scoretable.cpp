@@ -14,18 +14,15 @@ namespace {
 
 constexpr int RecordCount = 10;
 
-// A listed score: a number, rounded to a whole one, inside the 16-bit range; else none.
-bool scoreOf(const QString& item, int& score)
+// A listed score: a number, rounded to a whole one and held inside the 16-bit range; anything
+// that is no number counts as 0, so a damaged score never costs the record its name.
+int scoreOf(const QString& item)
 {
     bool ok = false;
     const double value = item.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value))
-        return false;
-    const double rounded = std::round(value);
-    if (rounded < ScoreMin || rounded > ScoreMax)
-        return false;
-    score = static_cast<int>(rounded);
-    return true;
+        return 0;
+    return static_cast<int>(std::clamp(std::round(value), double(ScoreMin), double(ScoreMax)));
 }
 
 // The score as the listing shows it: five digits, padded with zeros.
@@ -43,11 +40,8 @@ ScoreTable parseScoreTable(const QStringList& items)
 {
     ScoreTable table;
     for (int i = 0; i < RecordCount; ++i) {
-        int score = 0;
-        if (scoreOf(items.value(2 * i + 2), score))
-            table[static_cast<size_t>(i)] = {recordName(items.value(2 * i + 1)), score};
-        else
-            table[static_cast<size_t>(i)] = {noName(), 0};
+        const QString name = items.value(2 * i + 1);
+        table[static_cast<size_t>(i)] = {name.isEmpty() ? noName() : recordName(name), scoreOf(items.value(2 * i + 2))};
     }
     return table;
 }

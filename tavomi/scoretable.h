@@ -23,9 +23,9 @@ inline constexpr int ScoreMax = 32767;
 // be made up.
 QString noName();
 
-// The table from its items (positions 1 to 20: name, score, name, score, ...). A record whose
-// score is missing, not a number or outside the 16-bit range becomes ("이름없음", 0), so a
-// damaged or short file still gives ten sound records.
+// The table from its items (positions 1 to 20: name, score, name, score, ...). A damaged or
+// short file still gives ten sound records: a score that is missing or not a number reads as 0,
+// one outside the 16-bit range is held at the nearest limit, and a missing name is "이름없음".
 ScoreTable parseScoreTable(const QStringList& items);
 ScoreTable readScoreTable(const QString& relativePath);
 

@@ -1,6 +1,8 @@
 // Acid Rain driven as a player would: opened from the main menu, words typed into its box, the
 // rain ticked by hand with a scripted random generator, and message and input boxes answered
 // by script. The program folder is a temporary one with short word lists of our own.
+#include "acidrain.h"
+#include "captionlabel.h"
 #include "cp949.h"
 #include "fakes.h"
 #include "form1.h"
@@ -151,6 +153,7 @@ private slots:
     void init()
     {
         QFile::remove(folder.filePath(QStringLiteral("xkwk.txt")));
+        QDir(folder.path()).rmdir(QStringLiteral("xkwk.txt"));
         fakes = std::make_unique<test::FakeServices>();
         menu = std::make_unique<mumain>(fakes->services, createScreen, QSize(1024, 768));
         menu->showMenu();
@@ -571,6 +574,77 @@ private slots:
             QVERIFY(lines.contains(line));
             QVERIFY(!lines.contains(u"\"차오름\",20"_qs));
         }
+    }
+
+    // A table that can't be written (here a folder stands in its place) is said to be so, and
+    // the listing shows what is kept, with no newcomer marked as saved.
+    void scoreThatCannotBeSavedIsSaidSo()
+    {
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("xkwk.txt")));
+        open({1, 2, 3, 4, 5, 6, 7});
+        form->Label4->setText(QStringLiteral("25"));
+        fakes->dialogs.inputs.push_back(u"새별"_qs);
+        clickScores();
+        QCOMPARE(fakes->dialogs.messages.size(), size_t(2));
+        QCOMPARE(fakes->dialogs.messages[0].text, u"점수를 저장하지 못했습니다."_qs);
+        const QString listing = fakes->dialogs.messages[1].text;
+        QVERIFY(listing.startsWith(u"높은 점수\r\r"_qs));
+        QVERIFY(!listing.contains(u"새별"_qs));
+        QVERIFY(!listing.contains(QStringLiteral("->")));
+        QVERIFY(QFileInfo(folder.filePath(QStringLiteral("xkwk.txt"))).isDir());
+    }
+
+    // Blank items of a short list never fall and never score: a blank drawn gives a word of the
+    // list, and a box holding nothing clears nothing.
+    void blankItemsNeverFallNorScore()
+    {
+        open({9, 200, 1, 2, 3, 4, 5});  // the list holds 8 words of 200
+        QCOMPARE(words(), (QStringList{u"안녕"_qs, u"노래"_qs, u"안녕"_qs, u"하늘"_qs, u"바다"_qs, u"나무"_qs, u"사과"_qs}));
+        drawKorean({1, 2, 3, 4, 5, 6, 7});
+        clickGo();
+        enter();
+        space();
+        QCOMPARE(form->Label4->text(), QStringLiteral("0"));
+    }
+
+    void missingListStartsNoGame()
+    {
+        const QString list = folder.filePath(u"txt/타자영문.txt"_qs);
+        QVERIFY(QFile::rename(list, list + QStringLiteral(".away")));
+        open({1, 2, 3, 4, 5, 6, 7});
+        clickEnglish();
+        clickGo();
+        QVERIFY(QFile::rename(list + QStringLiteral(".away"), list));
+        QVERIFY(!form->Timer1->isEnabled());
+        QCOMPARE(fakes->dialogs.messages.size(), size_t(1));
+        QVERIFY(fakes->dialogs.messages[0].text.contains(u"\\txt\\타자영문.txt"_qs));
+        for (const QLabel* slot : form->Label1)
+            QVERIFY(!slot->isVisible());
+        enter();
+        QCOMPARE(form->Label4->text(), QStringLiteral("0"));
+    }
+
+    // Every caption the game writes stands whole in its label: each level name, five-digit hit
+    // counts, the lives.
+    void everyCaptionStandsWhole()
+    {
+        open({1, 2, 3, 4, 5, 6, 7});
+        QStringList levels{firstLevel()};
+        for (int hits = 1; hits <= 500; ++hits)
+            if (!levelReachedAt(hits).isEmpty())
+                levels << levelReachedAt(hits);
+        QCOMPARE(levels.last(), u"마지막 단계"_qs);
+        const auto fits = [](QLabel* label, const QString& caption) {
+            label->setText(caption);
+            auto* shown = qobject_cast<CaptionLabel*>(label);
+            return shown && shown->captionFits();
+        };
+        for (const QString& level : levels)
+            QVERIFY2(fits(form->Label10, level), qPrintable(level));
+        for (const QString& count : {u"0"_qs, u"500"_qs, u"32767"_qs, u"99999"_qs})
+            QVERIFY2(fits(form->Label4, count), qPrintable(count));
+        for (const QString& lives : {u"10"_qs, u"0"_qs, u"-6"_qs})
+            QVERIFY2(fits(form->Label5, lives), qPrintable(lives));
     }
 
     void missingTableIsWrittenWhole()

@@ -100,16 +100,17 @@ private slots:
             << QStringLiteral("short.txt")
             << QStringList{u"가람"_qs, u"나래"_qs, u"다솜"_qs, none, none, none, none, none, none, none}
             << QList<int>{90, 80, 70, 0, 0, 0, 0, 0, 0, 0};
+        // A damaged score never costs the record its name.
         QTest::newRow("scores that are no numbers")
             << QStringLiteral("notanumber.txt")
-            << QStringList{u"가람"_qs, none, u"다솜"_qs, u"라온"_qs, u"마루"_qs, u"바다"_qs, u"사랑"_qs, u"아라"_qs,
-                           u"자람"_qs, none}
-            << QList<int>{90, 0, 70, 60, 50, 40, 30, 30, 20, 0};
-        QTest::newRow("score beyond 16 bits")
-            << QStringLiteral("outofrange.txt")
-            << QStringList{none, u"나래"_qs, u"다솜"_qs, u"라온"_qs, u"마루"_qs, u"바다"_qs, u"사랑"_qs, u"아라"_qs,
+            << QStringList{u"가람"_qs, u"나래"_qs, u"다솜"_qs, u"라온"_qs, u"마루"_qs, u"바다"_qs, u"사랑"_qs, u"아라"_qs,
                            u"자람"_qs, u"차오름"_qs}
-            << QList<int>{0, 80, 70, 60, 50, 40, 30, 30, 20, 20};
+            << QList<int>{90, 0, 70, 60, 50, 0, 30, 30, 20, 0};
+        QTest::newRow("scores beyond 16 bits")
+            << QStringLiteral("outofrange.txt")
+            << QStringList{u"가람"_qs, u"나래"_qs, u"다솜"_qs, u"라온"_qs, u"마루"_qs, u"바다"_qs, u"사랑"_qs, u"아라"_qs,
+                           u"자람"_qs, u"차오름"_qs}
+            << QList<int>{32767, 80, 70, 60, 50, 40, 30, -32768, 20, 20};
     }
 
     void damagedFilesGiveTenSoundRecords()
