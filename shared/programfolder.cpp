@@ -51,7 +51,9 @@ QString dataPath(const QString& relativePath)
     return programFolder() + relative;
 }
 
-QStringList parseItems(const QString& text, int count)
+QStringList parseItems(const QString& text, int count) { return parseItems(text, count, nullptr); }
+
+QStringList parseItems(const QString& text, int count, bool* endedEarly)
 {
     QStringList items;
     items.reserve(count + 1);
@@ -90,20 +92,90 @@ QStringList parseItems(const QString& text, int count)
         skipDelimiter();
         items.append(item);
     }
+    if (endedEarly)
+        *endedEarly = i < n;
     while (items.size() <= count)
         items.append(QString());
     return items;
 }
 
+// Read a growing head of the file until it holds every item asked for: a huge file costs no
+// more than the part the items are in.
 QStringList readItems(const QString& relativePath, int count)
 {
     if (count < 0)
         count = 0;
     QFile file(dataPath(relativePath));
+    if (!file.open(QIODevice::ReadOnly))
+        return parseItems(QString(), count);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    return parseItems(decodeCp949(bytes), count);
+    qint64 chunk = 64 * 1024;
+    for (;;) {
+        const QByteArray more = file.read(chunk);
+        bytes += more;
+        const bool whole = file.atEnd() || more.isEmpty();
+        bool endedEarly = false;
+        QStringList items = parseItems(decodeItemText(bytes, whole), count, &endedEarly);
+        if (whole || endedEarly)
+            return items;
+        chunk *= 2;
+    }
+}
+
+QString decodeItemText(const QByteArray& bytes, bool whole)
+{
+    static const QByteArray bom("\xEF\xBB\xBF");
+    if (bytes.startsWith(bom))
+        return QString::fromUtf8(bytes.mid(bom.size()));
+    bool beyondAscii = false;
+    if (isUtf8(bytes, whole, &beyondAscii) && beyondAscii)
+        return QString::fromUtf8(bytes);
+    return decodeCp949(bytes);
+}
+
+bool isUtf8(const QByteArray& bytes, bool whole, bool* beyondAscii)
+{
+    if (beyondAscii)
+        *beyondAscii = false;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char lead = b[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (beyondAscii)
+            *beyondAscii = true;
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the second byte's range, which rules out
+        if (lead >= 0xC2 && lead <= 0xDF) {     // overlong forms, surrogates and code points
+            length = 2;                         // past U+10FFFF
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        for (int k = 1; k < length; ++k) {
+            if (i + k >= n)
+                return !whole;  // cut off where the read stopped, not by the file
+            const unsigned char c = b[i + k];
+            if (k == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xBF))
+                return false;
+        }
+        i += length;
+    }
+    return true;
 }
 
 }  // namespace suite

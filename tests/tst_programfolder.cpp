@@ -65,6 +65,71 @@ private slots:
         QCOMPARE(items.mid(1), expected);
     }
 
+    // Lists a user saved from a modern editor are UTF-8; the suite's own are CP949. Both read
+    // the same items.
+    void readsUtf8AndCp949Alike_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("expected");
+        const QString text = QStringLiteral("하늘,\"바다, 구름\"\r\n똠방각하\r\nabc\r\n");
+        const QStringList items{"하늘", "바다, 구름", "똠방각하", "abc"};
+        QTest::newRow("CP949") << encodeCp949(text) << items;
+        QTest::newRow("UTF-8") << text.toUtf8() << items;
+        QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << items;
+        QTest::newRow("ASCII only") << QByteArray("sky,sea\r\ncloud\r\n") << QStringList{"sky", "sea", "cloud", ""};
+        // "짜" is C2 A5 in CP949, which alone is valid UTF-8 ("¥"); the Hangul beside it is not,
+        // so the file stays CP949.
+        QTest::newRow("CP949 holding a valid UTF-8 pair by chance")
+            << encodeCp949(QStringLiteral("짜,하늘\r\n")) << QStringList{"짜", "하늘", "", ""};
+        QTest::newRow("invalid UTF-8 is CP949")
+            << QByteArray("\xC3\x28,") + encodeCp949(QStringLiteral("나무")) << QStringList{"\uFFFD(", "나무", "", ""};
+    }
+
+    void readsUtf8AndCp949Alike()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, expected);
+        write(QStringLiteral("either.txt"), bytes);
+        QCOMPARE(readItems(QStringLiteral("\\txt\\either.txt"), 4).mid(1), expected);
+    }
+
+    void utf8CheckFollowsTheRules_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("Hangul") << QStringLiteral("한글").toUtf8() << true << true;
+        QTest::newRow("four bytes") << QStringLiteral("😀").toUtf8() << true << true;
+        QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << true << false;
+        QTest::newRow("overlong three bytes") << QByteArray("\xE0\x80\xAF") << true << false;
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << true << false;
+        QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << true << false;
+        QTest::newRow("cut at the end of the file") << QByteArray("\xED\x95") << true << false;
+        QTest::newRow("cut where the read stopped") << QByteArray("\xED\x95") << false << true;
+        QTest::newRow("CP949 Hangul") << encodeCp949(QStringLiteral("가나다")) << true << false;
+    }
+
+    void utf8CheckFollowsTheRules()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, whole);
+        QFETCH(bool, valid);
+        QCOMPARE(isUtf8(bytes, whole), valid);
+    }
+
+    // The file is read in growing chunks until the items asked for are whole: a few items come
+    // from its head, and an item that runs through many chunks still comes whole.
+    void largeFileReadsInChunks()
+    {
+        QByteArray bytes = encodeCp949(QStringLiteral("하늘,바다,"));
+        bytes += QByteArray(30 * 1024 * 1024, 'x');
+        write(QStringLiteral("huge.txt"), bytes);
+        const QStringList items = readItems(QStringLiteral("\\txt\\huge.txt"), 2);
+        QCOMPARE(items.mid(1), (QStringList{"하늘", "바다"}));
+        const QStringList all = readItems(QStringLiteral("\\txt\\huge.txt"), 3);
+        QCOMPARE(all.value(3).size(), 30 * 1024 * 1024);
+    }
+
     void missingOrUnreadableGiveEmptyItems_data()
     {
         QTest::addColumn<QString>("relative");
