@@ -59,4 +59,18 @@ QByteArray encodeCp949(const QString& text)
     return QByteArray(cp949.data(), static_cast<qsizetype>(cp949.size()));
 }
 
+bool cp949CanHold(char32_t character)
+{
+    if (character < 0x80)
+        return true;
+    return cp949CanHold(QString::fromUcs4(&character, 1));
+}
+
+bool cp949CanHold(const QString& text)
+{
+    // Every character CP949 lacks comes out as '?', and '?' never appears inside a two-byte
+    // character, so a count tells.
+    return encodeCp949(text).count('?') == text.count(u'?');
+}
+
 }  // namespace suite

@@ -10,4 +10,9 @@ namespace suite {
 QString decodeCp949(const QByteArray& bytes);
 QByteArray encodeCp949(const QString& text);
 
+// Whether CP949 has the character, or every character of the text: what a file in it (the
+// score table) can store as it is.
+bool cp949CanHold(char32_t character);
+bool cp949CanHold(const QString& text);
+
 }  // namespace suite

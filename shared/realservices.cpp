@@ -1,11 +1,11 @@
 #include "realservices.h"
 
+#include "inputbox.h"
 #include "programfolder.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -51,9 +51,8 @@ Dialogs::Answer QtDialogs::message(const QString& text, const QString& title, Bu
 
 QString QtDialogs::input(const QString& prompt, const QString& title, const QString& initial)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(nullptr, title, boxText(prompt), QLineEdit::Normal, initial, &ok);
-    return ok ? text : QString();
+    // Our own box, so Hangul names type without a system input method.
+    return InputBox::getText(boxText(prompt), title, initial);
 }
 
 void QtDialogs::beep() { QApplication::beep(); }

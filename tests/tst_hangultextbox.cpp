@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,16 +16,74 @@ using suite::HangulTextBox;
 
 namespace {
 
+// X keysyms, as nativeVirtualKey() gives them on X11.
+constexpr quint32 XK_Alt_L = 0xffe9;
+constexpr quint32 XK_Alt_R = 0xffea;
+constexpr quint32 XK_ISO_Level3_Shift = 0xfe03;
+
+// A key event with its native key, which QTest cannot set.
+void sendNativeKey(HangulTextBox& box, QEvent::Type type, Qt::Key key, quint32 keysym,
+                   Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const quint32 scanCode = keysym == XK_Alt_L ? 64 : 108;
+    QKeyEvent event(type, key, modifiers, scanCode, keysym, 0);
+    QApplication::sendEvent(&box, &event);
+}
+
+void clickNativeKey(HangulTextBox& box, Qt::Key key, quint32 keysym, Qt::KeyboardModifiers held = Qt::NoModifier)
+{
+    const Qt::KeyboardModifiers own = key == Qt::Key_AltGr ? Qt::GroupSwitchModifier : Qt::AltModifier;
+    sendNativeKey(box, QEvent::KeyPress, key, keysym, held | own);
+    sendNativeKey(box, QEvent::KeyRelease, key, keysym, held);
+}
+
 // Types a key script: letters, digits, punctuation and blanks as keys (uppercase with Shift),
-// {NAME} for a special key or action.
+// [text] for one key that types the text (as a dead key or a layout would), {NAME} for a special
+// key or action. The clipboard's text is what {CTRL+V}, {PASTE}, {DROP} and {IM} bring in.
 void play(HangulTextBox& box, const QString& script)
 {
-    static const QRegularExpression token(QStringLiteral("\\{([A-Z+]+)\\}|(.)"));
+    static const QRegularExpression token(QStringLiteral("\\{([A-Z0-9+-]+)\\}|\\[([^\\]]+)\\]|(.)"));
     for (const QRegularExpressionMatch& m : token.globalMatch(script)) {
         const QString name = m.captured(1);
-        if (name.isEmpty()) {
-            const char c = m.captured(2).at(0).toLatin1();
+        if (!m.captured(2).isEmpty()) {
+            QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, m.captured(2), Qt::NoModifier);
+        } else if (name.isEmpty()) {
+            const char c = m.captured(3).at(0).toLatin1();
             QTest::keyClick(&box, c, QChar::isUpper(c) ? Qt::ShiftModifier : Qt::NoModifier);
+        } else if (name == u"HANGULKEY") {
+            QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_Hangul, QString(), Qt::NoModifier);
+        } else if (name == u"RALT") {
+            clickNativeKey(box, Qt::Key_Alt, XK_Alt_R);
+        } else if (name == u"RALT+") {
+            sendNativeKey(box, QEvent::KeyPress, Qt::Key_Alt, XK_Alt_R, Qt::AltModifier);
+        } else if (name == u"RALT-") {
+            sendNativeKey(box, QEvent::KeyRelease, Qt::Key_Alt, XK_Alt_R);
+        } else if (name == u"CTRL+RALT") {
+            clickNativeKey(box, Qt::Key_Alt, XK_Alt_R, Qt::ControlModifier);
+        } else if (name == u"LALT") {
+            clickNativeKey(box, Qt::Key_Alt, XK_Alt_L);
+        } else if (name == u"ALTGR") {
+            clickNativeKey(box, Qt::Key_AltGr, XK_ISO_Level3_Shift);
+        } else if (name == u"SHIFT") {
+            QTest::keyClick(&box, Qt::Key_Shift, Qt::AltModifier);
+        } else if (name == u"ALT+LEFT") {
+            QTest::keyClick(&box, Qt::Key_Left, Qt::AltModifier);
+        } else if (name == u"CP949") {
+            box.setCp949Only(true);
+        } else if (name == u"PASTE") {
+            box.paste();
+        } else if (name == u"DROP") {
+            QMimeData data;
+            data.setText(QApplication::clipboard()->text());
+            const QPoint end(box.width() - 2, box.height() / 2);
+            QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box, &enter);  // makes the box the drop target
+            QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box, &drop);
+        } else if (name == u"IM") {
+            QInputMethodEvent imEvent;
+            imEvent.setCommitString(QApplication::clipboard()->text());
+            QApplication::sendEvent(&box, &imEvent);
         } else if (name == u"BS") {
             QTest::keyClick(&box, Qt::Key_Backspace);
         } else if (name == u"ENTER") {
@@ -151,6 +210,83 @@ private slots:
         QCOMPARE(box->isComposing(), composing);
     }
 
+    // The 한/영 key and a lone right Alt switch between Hangul and Latin; nothing else does.
+    void switching_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("composing");
+        QTest::addColumn<bool>("hangul");
+
+        QTest::newRow("hangul key to latin") << "dkssud{HANGULKEY} abc" << "안녕 abc" << false << false;
+        QTest::newRow("hangul key, capitals") << "{HANGULKEY}KTX abc" << "KTX abc" << false << false;
+        QTest::newRow("hangul key back") << "{HANGULKEY}ab{HANGULKEY}rk" << "ab가" << true << true;
+        QTest::newRow("hangul key from a latin start") << "{LATIN}ab{HANGULKEY}rk" << "ab가" << true << true;
+        QTest::newRow("hangul key commits the syllable") << "rk{HANGULKEY}" << "가" << false << false;
+        QTest::newRow("after the switch, no jamo") << "rk{HANGULKEY}k" << "가k" << false << false;
+        QTest::newRow("right alt to latin") << "{RALT}KTX abc" << "KTX abc" << false << false;
+        QTest::newRow("right alt back") << "{RALT}ab{RALT}rk" << "ab가" << true << true;
+        QTest::newRow("right alt commits the syllable") << "rk{RALT}k" << "가k" << false << false;
+        QTest::newRow("right alt down only: no switch yet") << "rk{RALT+}" << "가" << true << true;
+        QTest::newRow("right alt with a key between") << "rk{RALT+}{ALT+LEFT}{RALT-}k" << "가ㅏ" << true << true;
+        QTest::newRow("right alt with shift between") << "{RALT+}{SHIFT}{RALT-}rk" << "가" << true << true;
+        QTest::newRow("right alt with a click between") << "{RALT+}{CLICK}{RALT-}rk" << "가" << true << true;
+        QTest::newRow("right alt after a combination") << "{RALT+}{SHIFT}{RALT-}{RALT}rk" << "rk" << false << false;
+        QTest::newRow("ctrl then right alt") << "{CTRL+RALT}rk" << "가" << true << true;
+        QTest::newRow("left alt never") << "{LALT}rk" << "가" << true << true;
+        QTest::newRow("left alt never, latin") << "{LATIN}{LALT}rk" << "rk" << false << false;
+        QTest::newRow("altgr never") << "{ALTGR}rk" << "가" << true << true;
+        QTest::newRow("space is no switch") << "rk rk" << "가 가" << true << true;
+    }
+    void switching()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, text);
+        QFETCH(bool, composing);
+        QFETCH(bool, hangul);
+
+        play(*box, script);
+
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->isComposing(), composing);
+        QCOMPARE(box->hangulMode(), hangul);
+    }
+
+    // With the option on, what code page 949 lacks never goes in, however it comes.
+    void refusing_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("offered");  // the clipboard's text
+        QTest::addColumn<QString>("text");
+
+        const QString mixed = QStringLiteral("Zoë 😀가");
+        QTest::newRow("hangul passes") << "{CP949}ghdrlfehd" << "" << "홍길동";
+        QTest::newRow("latin, digits, punctuation pass") << "{CP949}{LATIN}Ab1!?,.()@#'+" << "" << "Ab1!?,.()@#'+";
+        QTest::newRow("korean punctuation passes") << "{CP949}[·][“][”]" << "" << "·“”";
+        QTest::newRow("keys refused") << "{CP949}{LATIN}Zo[ë] [😀]" << "" << "Zo ";
+        QTest::newRow("keys, option off") << "{LATIN}Zo[ë] [😀]" << "" << "Zoë 😀";
+        QTest::newRow("refused key ends the syllable") << "{CP949}dkssud[😀]" << "" << "안녕";
+        QTest::newRow("paste key") << "{CP949}{CTRL+V}" << mixed << "Zo 가";
+        QTest::newRow("paste key, option off") << "{CTRL+V}" << mixed << mixed;
+        QTest::newRow("paste from the menu") << "{CP949}{PASTE}" << mixed << "Zo 가";
+        QTest::newRow("paste keeps the cursor") << "{CP949}{LATIN}ab{LEFT}{CTRL+V}c" << mixed << "aZo 가cb";
+        QTest::newRow("drop") << "{CP949}{DROP}" << mixed << "Zo 가";
+        QTest::newRow("drop, option off") << "{DROP}" << mixed << mixed;
+        QTest::newRow("input method commit") << "{CP949}{LATIN}{IM}" << mixed << "Zo 가";
+        QTest::newRow("all refused") << "{CP949}{CTRL+V}" << "ë😀" << "";
+    }
+    void refusing()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, offered);
+        QFETCH(QString, text);
+        QApplication::clipboard()->setText(offered);
+
+        play(*box, script);
+
+        QCOMPARE(box->text(), text);
+    }
+
     // KeyDown, then KeyPress (reading the text as it then is), then the change.
     void hookOrder_data()
     {
@@ -175,6 +311,11 @@ private slots:
         QTest::newRow("backspace")
             << "r{BS}" << QStringList{down(Qt::Key_R), press('r', "", false), change("ㄱ"),
                                       down(Qt::Key_Backspace), press(8, "ㄱ", true), change("")};
+        QTest::newRow("hangul key: key down only")
+            << "{HANGULKEY}a" << QStringList{down(Qt::Key_Hangul), down(Qt::Key_A), press('a', "", false), change("a")};
+        QTest::newRow("right alt: key down only")
+            << "rk{RALT}" << QStringList{down(Qt::Key_R), press('r', "", false), change("ㄱ"),
+                                         down(Qt::Key_K), press('k', "ㄱ", true), change("가"), down(Qt::Key_Alt)};
         QTest::newRow("arrow: key down only")
             << "{LATIN}a{LEFT}" << QStringList{down(Qt::Key_A), press('a', "", false), change("a"),
                                                down(Qt::Key_Left)};

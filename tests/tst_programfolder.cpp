@@ -177,6 +177,37 @@ private slots:
         QCOMPARE(encodeCp949(QStringLiteral("가")), QByteArray("\xb0\xa1"));
         QCOMPARE(encodeCp949(QStringLiteral("가😀나")), encodeCp949(QStringLiteral("가?나")));
     }
+
+    // What a CP949 file can store: each character on its own, and the text as a whole.
+    void cp949CanHold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("holds");
+
+        QTest::newRow("syllables") << "홍길동" << true;
+        QTest::newRow("extension syllables") << "똠뷁" << true;
+        QTest::newRow("jamo") << "ㄱㅏ" << true;
+        QTest::newRow("latin, digits, punctuation") << "Zo 1!?,.~" << true;
+        QTest::newRow("question mark") << "?" << true;
+        QTest::newRow("korean punctuation") << "·“”" << true;
+        QTest::newRow("hanja and greek") << "漢Ω" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("e with diaeresis") << "ë" << false;
+        QTest::newRow("emoji") << "😀" << false;
+        QTest::newRow("one refused among many") << "Zoë 가" << false;
+        QTest::newRow("refused beside a question mark") << "?😀" << false;
+    }
+    void cp949CanHold()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, holds);
+
+        QCOMPARE(suite::cp949CanHold(text), holds);
+        bool each = true;
+        for (const uint character : text.toUcs4())
+            each = each && suite::cp949CanHold(char32_t(character));
+        QCOMPARE(each, holds);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProgramFolder)

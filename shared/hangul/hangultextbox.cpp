@@ -1,13 +1,18 @@
 #include "hangultextbox.h"
 
+#include "cp949.h"
 #include "hangulcomposer.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QValidator>
+
+#include <algorithm>
+#include <utility>
 
 namespace suite {
 
@@ -58,6 +63,50 @@ bool isEnterKey(const QKeyEvent& event)
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+// The right Alt by its X keysym (XK_Alt_R): Qt names both Alts Key_Alt. A right Alt that is
+// ISO_Level3_Shift (Key_AltGr) types characters and is left alone.
+bool isRightAlt(const QKeyEvent& event)
+{
+    constexpr quint32 altRKeysym = 0xffea;
+    return event.key() == Qt::Key_Alt && event.nativeVirtualKey() == altRKeysym;
+}
+
+// The text without the characters CP949 lacks, with the position moved to stay on the same
+// character; a beep tells that something was refused.
+QString withoutUnholdable(const QString& text, int* position = nullptr)
+{
+    if (cp949CanHold(text))
+        return text;
+    QString kept;
+    int index = 0;
+    int removedBefore = 0;
+    for (const uint code : text.toUcs4()) {
+        const char32_t character = code;
+        const int width = QChar::requiresSurrogates(code) ? 2 : 1;
+        if (cp949CanHold(character))
+            kept += QString::fromUcs4(&character, 1);
+        else if (position && index < *position)
+            removedBefore += std::min(width, *position - index);
+        index += width;
+    }
+    if (position)
+        *position -= removedBefore;
+    QApplication::beep();
+    return kept;
+}
+
+// Whatever QLineEdit inserts by itself (paste, drop, its own key handling) passes here.
+class Cp949Validator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override
+    {
+        input = withoutUnholdable(input, &position);
+        return Acceptable;
+    }
+};
+
 }  // namespace
 
 HangulTextBox::HangulTextBox(QWidget* parent)
@@ -83,6 +132,19 @@ void HangulTextBox::setHangulMode(bool on)
     setAttribute(Qt::WA_InputMethodEnabled, !on && !isReadOnly());
 }
 
+void HangulTextBox::setCp949Only(bool on)
+{
+    m_cp949Only = on;
+    if (on && !m_cp949Validator)
+        m_cp949Validator = new Cp949Validator(this);
+    setValidator(on ? m_cp949Validator : nullptr);
+}
+
+QString HangulTextBox::holdable(const QString& text) const
+{
+    return m_cp949Only ? withoutUnholdable(text) : text;
+}
+
 void HangulTextBox::commitComposition()
 {
     if (m_preeditFromInputMethod && hasFocus())
@@ -96,13 +158,33 @@ void HangulTextBox::setText(const QString& text)
     QLineEdit::setText(text);
 }
 
+bool HangulTextBox::event(QEvent* event)
+{
+    // A key taken as a shortcut never comes as a key press, yet it is a right Alt combination.
+    if (event->type() == QEvent::ShortcutOverride && !isRightAlt(*static_cast<QKeyEvent*>(event)))
+        m_rightAltAlone = false;
+    return QLineEdit::event(event);
+}
+
 void HangulTextBox::keyPressEvent(QKeyEvent* event)
 {
+    const bool rightAlt = isRightAlt(*event);
+    if (!rightAlt)
+        m_rightAltAlone = false;
+    else if (!event->isAutoRepeat())  // Ctrl or Shift already down make it a combination
+        m_rightAltAlone = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::MetaModifier));
+
     const QPointer<HangulTextBox> alive(this);  // a hook may close the screen
     if (onKeyDown) {
         onKeyDown(event->key(), event->modifiers());
         if (!alive)
             return;
+    }
+    if (event->key() == Qt::Key_Hangul || rightAlt) {
+        if (event->key() == Qt::Key_Hangul && !event->isAutoRepeat())
+            setHangulMode(!m_hangul);
+        event->accept();
+        return;
     }
     // Shift alone must not end the syllable: Shift+R after 가 makes 갂.
     if (isModifierKey(event->key())) {
@@ -128,6 +210,17 @@ void HangulTextBox::keyPressEvent(QKeyEvent* event)
     applyKey(keyAscii, event);
 }
 
+void HangulTextBox::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!isRightAlt(*event)) {
+        QLineEdit::keyReleaseEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat() && std::exchange(m_rightAltAlone, false))
+        setHangulMode(!m_hangul);
+    event->accept();
+}
+
 void HangulTextBox::applyKey(int keyAscii, QKeyEvent* event)
 {
     if (keyAscii == 13) {
@@ -145,7 +238,9 @@ void HangulTextBox::applyKey(int keyAscii, QKeyEvent* event)
     } else {
         commitComposition();
         const char32_t character = char32_t(keyAscii);
-        insert(QString::fromUcs4(&character, 1));
+        const QString typed = holdable(QString::fromUcs4(&character, 1));
+        if (!typed.isEmpty())
+            insert(typed);
     }
 }
 
@@ -211,7 +306,7 @@ void HangulTextBox::inputMethodEvent(QInputMethodEvent* event)
     }
     if (!m_preeditFromInputMethod)
         commitComposition();  // our own syllable stays as it is
-    replacePreedit(event->commitString(), event->preeditString());
+    replacePreedit(holdable(event->commitString()), holdable(event->preeditString()));
     m_preeditFromInputMethod = isComposing();
     event->accept();
 }
@@ -226,6 +321,7 @@ QVariant HangulTextBox::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void HangulTextBox::mousePressEvent(QMouseEvent* event)
 {
+    m_rightAltAlone = false;  // right Alt and a click: not a switch
     commitComposition();
     QLineEdit::mousePressEvent(event);
 }
@@ -244,6 +340,7 @@ void HangulTextBox::dropEvent(QDropEvent* event)
 
 void HangulTextBox::focusOutEvent(QFocusEvent* event)
 {
+    m_rightAltAlone = false;  // its release goes elsewhere
     commitComposition();
     QLineEdit::focusOutEvent(event);
 }

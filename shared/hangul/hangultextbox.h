@@ -18,6 +18,11 @@ class HangulComposer;
 // swallow the key; then the key is applied. A Hangul-mode letter reports its Latin character
 // ('d' = 100). Keys that are not Hangul letters (Space, Enter, digits, punctuation) commit the
 // composing syllable before onKeyPress runs, so the hook reads finished text.
+//
+// The 한/영 key switches between Hangul and Latin as it goes down; the right Alt, which many
+// layouts send in its place, switches as it comes up, and only if no other key went down while
+// it was held, so right Alt combinations keep working. onKeyDown sees both; they insert nothing
+// and never reach onKeyPress.
 class HangulTextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -27,6 +32,11 @@ public:
     // Hangul mode is on from the start. Switching commits what is being composed.
     void setHangulMode(bool on);
     bool hangulMode() const { return m_hangul; }
+    // Refuses, as they come in (keys, input method, paste, drop), the characters code page 949
+    // lacks, for text that goes to a CP949 file. Text set from code is held to it as well. Off
+    // from the start; it takes the box's validator.
+    void setCp949Only(bool on);
+    bool cp949Only() const { return m_cp949Only; }
     // True while a syllable (or a system input method's preedit) is being composed.
     bool isComposing() const { return !m_preedit.isEmpty(); }
     // The composing syllable becomes ordinary text; the next key starts a new one.
@@ -41,7 +51,9 @@ public slots:
     void setText(const QString& text);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -52,6 +64,7 @@ protected:
 
 private:
     void applyKey(int keyAscii, QKeyEvent* event);
+    QString holdable(const QString& text) const;
     void composeLetter(int letter);
     void backspaceKey();
     void replacePreedit(const QString& commit, const QString& preedit);
@@ -63,6 +76,9 @@ private:
     int m_preeditStart = 0;
     bool m_preeditFromInputMethod = false;
     bool m_hangul = true;
+    bool m_cp949Only = false;
+    QValidator* m_cp949Validator = nullptr;
+    bool m_rightAltAlone = false;  // the right Alt is down and no other key went down since
 };
 
 }  // namespace suite
