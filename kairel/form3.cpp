@@ -1,5 +1,6 @@
 #include "form3.h"
 
+#include "captionlabel.h"
 #include "form1.h"
 #include "hangul/hangultextbox.h"
 #include "koreanui.h"
@@ -41,10 +42,13 @@ Form3::Form3(Form1& form1) : form1_(form1)
         const Row& row = Rows.at(size_t(i));
         rowLabel[size_t(i)] = new HotSpot(this, row.hotSpot, Qt::PointingHandCursor);
         connect(rowLabel[size_t(i)], &HotSpot::clicked, this, [this, i] { rowClick(i); });
-        auto* line = new QLabel(this);
-        line->move(px(1080), px(row.lineTop));
+        // Up to the window's edge and down to the next row: a long voice line takes a second
+        // line, smaller if it must, rather than being cut off.
+        auto* line = new CaptionLabel(this);
+        line->setGeometry(twipsRect(1080, row.lineTop, 1860, 345));
         line->setFont(screenFont(QStringLiteral("굴림"), 8.25));
-        line->setTextFormat(Qt::PlainText);  // the user's own alarm lines
+        line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        line->setWordWrap(true);
         Label1[size_t(i)] = line;
         auto* kind = new QLabel(this);
         kind->setGeometry(twipsRect(1680, row.lineTop, 735, 255));
@@ -66,7 +70,6 @@ void Form3::showLines()
     for (int i = 0; i < AlarmSlots::Count; ++i) {
         const AlarmSlot& slot = form1_.alarms().at(i);
         Label1[size_t(i)]->setText(slot.line);
-        Label1[size_t(i)]->adjustSize();  // sizes itself to its text
         Label2[size_t(i)]->setText(slot.kind);
     }
 }

@@ -1,5 +1,6 @@
 // Alarm setting driven as a user would: the set button's checks and answers, storing a row,
 // the list lines, firing at second 01 by kind, two alarms at the same time, clearing all.
+#include "captionlabel.h"
 #include "fakes.h"
 #include "tst_kairel_support.h"
 #include "form1.h"
@@ -140,6 +141,21 @@ private slots:
         QCOMPARE(form->Text3->text(), messageAfter);
         QCOMPARE(form->form3()->isVisible(), listOpens);
         QCOMPARE(form->isVisible(), !listOpens);
+    }
+
+    // What the user typed is shown as typed, never read as markup, and a long voice line stands
+    // whole in the list and the schedule window.
+    void typedAlarmLinesShowAsTyped()
+    {
+        store(0, QStringLiteral("<h1>AM</h1>"), QStringLiteral("5"), QStringLiteral("30"), true,
+              QStringLiteral("<b>약</b> 먹을 시간입니다"));
+        form->mutlrksdkfflackd->trigger();
+        for (QLabel* line : {form->form3()->Label1[0], form->form5()->Label2[0]}) {
+            QVERIFY(line->text().startsWith(QStringLiteral("<h1>AM</h1>5시30분")));
+            QCOMPARE(line->textFormat(), Qt::PlainText);
+            auto* caption = qobject_cast<CaptionLabel*>(line);
+            QVERIFY(caption && caption->captionFits());
+        }
     }
 
     void storingSoundAndVoice()
