@@ -1,12 +1,36 @@
 #include "picture.h"
 
+#include "pictureload.h"
 #include "programfolder.h"
 #include "twips.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPixmapCache>
 
 namespace suite {
+namespace {
+
+// Hot-spots load their highlight again on every mouse move: the decoded picture is kept for as
+// long as the file stays as it was, so a replaced or damaged file is read anew.
+QPixmap cachedPicture(const QString& relativePath)
+{
+    const QFileInfo file(dataPath(relativePath));
+    const QString key = QStringLiteral("suite-picture:%1:%2:%3")
+                            .arg(file.absoluteFilePath())
+                            .arg(file.size())
+                            .arg(file.lastModified().toMSecsSinceEpoch());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap::fromImage(loadPicture(relativePath));
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+}  // namespace
 
 Picture::Picture(QWidget* parent, const QRect& twips) : QLabel(parent)
 {
@@ -20,7 +44,7 @@ Picture::Picture(QWidget* parent, const QRect& twips) : QLabel(parent)
 void Picture::load(const QString& relativePath)
 {
     loaded_ = relativePath;
-    setPixmap(QPixmap(dataPath(relativePath)));  // a null pixmap when the file is missing
+    setPixmap(cachedPicture(relativePath));  // a null pixmap for a picture the suite lacks
 }
 
 void Picture::mouseMoveEvent(QMouseEvent* event)

@@ -3,9 +3,10 @@
 
 namespace suite {
 
-// A picture control: shows a bitmap loaded from a file of the program folder. A missing or
-// unreadable file leaves it empty (nothing drawn). Mouse moves over it stop here, as they do
-// over any control; connect mouseMoved to react to them.
+// A picture control: shows a bitmap loaded from a file of the program folder, or its built-in
+// copy when the file cannot be read whole (pictureload.h); a picture the suite lacks leaves it
+// empty (nothing drawn). Mouse moves over it stop here, as they do over any control; connect
+// mouseMoved to react to them.
 class Picture : public QLabel {
     Q_OBJECT
 public:

@@ -2,7 +2,7 @@
 
 #include "blend.h"
 #include "dragstep.h"
-#include "programfolder.h"
+#include "pictureload.h"
 #include "twips.h"
 
 #include <QGuiApplication>
@@ -59,7 +59,7 @@ TranslucentWindow::TranslucentWindow(int widthTwips, int heightTwips, ScreenGrab
 
 void TranslucentWindow::loadPicture(const QString& relativePath)
 {
-    setPicture(QImage(dataPath(relativePath)));
+    setPicture(suite::loadPicture(relativePath));  // the member hides the free function
 }
 
 void TranslucentWindow::setPicture(const QImage& picture)

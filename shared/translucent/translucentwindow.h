@@ -24,8 +24,9 @@ public:
     // left corner of the screen, as the system places a new window.
     TranslucentWindow(int widthTwips, int heightTwips, ScreenGrab grab = grabScreen);
 
-    // The picture of the program folder (e.g. "\image\aa.bmp"): the window takes its size and
-    // is composed. A missing picture keeps the design size and shows the captured screen.
+    // The picture of the program folder (e.g. "\image\aa.bmp"), or its built-in copy when the
+    // file cannot be read whole: the window takes its size and is composed. A picture the suite
+    // lacks keeps the design size and shows the captured screen.
     void loadPicture(const QString& relativePath);
     void setPicture(const QImage& picture);
     void setDraggable(bool on) { draggable_ = on; }

@@ -1,0 +1,17 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+namespace suite {
+
+// A picture of the program folder, e.g. "\image\mumain.bmp". The folder's file is the user's to
+// replace and is used whenever it decodes whole. One that is missing, cut short or no picture
+// at all gives the suite's built-in copy of the same picture instead, never stray pixels; a path
+// the suite does not ship then gives a null image.
+QImage loadPicture(const QString& relativePath);
+
+// The copy of a picture the programs carry inside them, drawn by the build like the folder's
+// own; null for a path the suite does not ship.
+QImage builtinPicture(const QString& relativePath);
+
+}  // namespace suite
