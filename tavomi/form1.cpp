@@ -249,10 +249,7 @@ void Form1::Text1KeyPress(int& keyAscii)
             continue;
         countUp(Label4);
         setSlotTop(i, 0);
-        QString next = drawWord();
-        if (koreanMode() && next.isEmpty())
-            next = drawWord();
-        slot->setText(next);
+        slot->setText(drawWord());  // a matched word means the list has words: never a blank
     }
     Text1->clear();
     Text1->setFocus();
@@ -297,16 +294,13 @@ void Form1::Label9Click()
     }
     ScoreTable updated = table;
     const int place = placeNewcomer(updated, newcomer);
-    if (writeScoreTable(ScoreFile, updated)) {
-        menu_.services().dialogs.message(scoreListing(updated, qualified ? place : 0), Title);
-    } else if (qualified) {
-        // The old table stays whole on disk, and the listing shows what it keeps.
+    const bool saved = writeScoreTable(ScoreFile, updated);
+    if (!saved && qualified)
         menu_.services().dialogs.message(QStringLiteral("점수를 저장하지 못했습니다."), Title, Dialogs::Buttons::Ok,
                                          Dialogs::Icon::Error);
-        menu_.services().dialogs.message(scoreListing(table, 0), Title);
-    } else {
-        menu_.services().dialogs.message(scoreListing(table, 0), Title);
-    }
+    // Unsaved, the old table stays whole on disk, and the listing shows what it keeps.
+    menu_.services().dialogs.message(saved ? scoreListing(updated, qualified ? place : 0) : scoreListing(table, 0),
+                                     Title);
     Timer1->setEnabled(false);
 }
 
