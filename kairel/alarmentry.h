@@ -3,10 +3,6 @@
 
 namespace suite::kairel {
 
-// The number at the start of a text, as a typed box is read: blanks anywhere are skipped, then
-// an optional sign, digits with one decimal point and an exponent; 0 when there is none.
-double leadingNumber(const QString& text);
-
 // The set button's checks of the typed hour and minute, in the order they are made.
 enum class EntryProblem { None, HourOutOfRange, HourMissing, MinuteOutOfRange, MinuteMissing };
 EntryProblem checkEntry(const QString& hourText, const QString& minuteText);

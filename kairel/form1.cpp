@@ -11,7 +11,6 @@
 #include "hangul/hangultextbox.h"
 #include "koreanui.h"
 #include "programfolder.h"
-#include "realservices.h"
 #include "screenwindow.h"
 #include "twips.h"
 

@@ -7,6 +7,7 @@
 #include "mumain.h"
 #include "realservices.h"
 #include "screens.h"
+#include "tickrates.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);  // the program ends by its own menus
     suite::installKoreanUi(app);
+    if (qEnvironmentVariableIntValue("TAVOMI_TICK_STATS") == 1)
+        suite::printTickRates();  // the benchmark's view of how regularly the timers tick
 
     suite::SdlSound sound;
     suite::EspeakSpeech speech(sound);

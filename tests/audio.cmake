@@ -6,5 +6,5 @@ qt_add_library(suite_audio_fixtures STATIC
 target_include_directories(suite_audio_fixtures PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/audio)
 target_link_libraries(suite_audio_fixtures PUBLIC Qt6::Core)
 
-suite_test(tst_sound tst_sound.cpp LIBS suite_shared suite_audio_fixtures)
-suite_test(tst_speech tst_speech.cpp LIBS suite_shared suite_audio_fixtures)
+suite_test(tst_sound tst_sound.cpp LIBS suite_services suite_audio_fixtures)
+suite_test(tst_speech tst_speech.cpp LIBS suite_services suite_audio_fixtures)

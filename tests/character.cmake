@@ -1,2 +1,2 @@
 # The assistant character: request queue, drawing, mouse.
-suite_test(tst_character tst_character.cpp LIBS suite_shared suite_test_support)
+suite_test(tst_character tst_character.cpp LIBS suite_services suite_test_support)

@@ -170,15 +170,12 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<double>("seconds");
+        // An empty field means five minutes; anything else is read as every number box is
+        // (leadingnumber.h, with its own table of cases).
         QTest::newRow("initial") << "100" << 100.0;
         QTest::newRow("empty") << "" << 300.0;
-        QTest::newRow("blanks around") << " 12 " << 12.0;
-        QTest::newRow("blanks inside") << "1 2" << 12.0;
         QTest::newRow("number then words") << "30초" << 30.0;
-        QTest::newRow("fraction") << "2.5" << 2.5;
-        QTest::newRow("no number") << "abc" << 0.0;
         QTest::newRow("only blanks") << "   " << 0.0;
-        QTest::newRow("negative") << "-5" << -5.0;
     }
 
     void timeLimit()

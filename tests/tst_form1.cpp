@@ -1,7 +1,7 @@
 // Acid Rain driven as a player would: opened from the main menu, words typed into its box, the
 // rain ticked by hand with a scripted random generator, and message and input boxes answered
 // by script. The program folder is a temporary one with short word lists of our own.
-#include "acidrain.h"
+#include "acidrainround.h"
 #include "captionlabel.h"
 #include "cp949.h"
 #include "fakes.h"
@@ -114,6 +114,23 @@ private:
             steps(step, limit);
             form->Timer1Tick();
         }
+    }
+
+    // Clears the word at this list position (shown in one slot only) n times, typed as a player
+    // would; the cleared slot draws the same word back, and each level message on the way draws
+    // the seven words of positions 1 to 7.
+    void playHits(int n, int position = 1)
+    {
+        for (int i = 0; i < n; ++i) {
+            const int hits = form->Label4->text().toInt();
+            drawKorean({position});
+            if (!levelReachedAt(hits + 1).isEmpty())
+                drawKorean({1, 2, 3, 4, 5, 6, 7});
+            type(KoreanKeys[position - 1]);
+            enter();
+            QCOMPARE(form->Label4->text(), QString::number(hits + 1));
+        }
+        QVERIFY(fakes->random.values.empty());
     }
 
     // Opens the game from the menu; its load draws the Korean words at these positions.
@@ -291,11 +308,24 @@ private slots:
         QFETCH(int, ticksToGameOver);
         QFETCH(int, hiddenSlot);
         startExpert({1, 2, 3, 4, 5, 6, 7});
+        // Nine lives lost: all seven words land together, then the first two once more, each
+        // drawing its word back.
+        fall({3545, 3545, 3545, 3545, 3545, 3545, 3545});
+        steps({10, 10, 10, 10, 10, 10, 10}, 15);
+        drawKorean({1, 2, 3, 4, 5, 6, 7});
+        form->Timer1Tick();
+        fall({3545, 3545, 0, 0, 0, 0, 0});
+        steps({10, 10, 0, 0, 0, 0, 0}, 15);
+        drawKorean({1, 2});
+        form->Timer1Tick();
+        QCOMPARE(form->Label5->text(), QStringLiteral("1"));
+        QCOMPARE(heights(), Heights{});
+        QVERIFY(fakes->dialogs.messages.empty());
+
         Heights near{};
         for (size_t i = 0; i < near.size(); ++i)
             near[i] = landing[i] ? 3545 : 1000;
         fall(near);
-        form->Label5->setText(QStringLiteral("1"));  // nine lives already lost
 
         Heights step{};
         for (size_t i = 0; i < step.size(); ++i)
@@ -372,7 +402,7 @@ private slots:
     {
         open({1, 2, 3, 4, 5, 6, 7});
         QVERIFY(!form->Timer1->isEnabled());
-        form->Label4->setText(QStringLiteral("29"));  // 29 words cleared before
+        playHits(29);
         drawKorean({8});
         type(KoreanKeys[0]);
         drawKorean({7, 6, 5, 4, 3, 2, 1});
@@ -413,9 +443,7 @@ private slots:
         QFETCH(QString, level);
         QFETCH(int, intermediateLimit);
         open({1, 2, 3, 4, 5, 6, 7});
-        form->Label4->setText(QString::number(hits));
-        drawKorean({1, 2, 3, 4, 5, 6, 7});
-        enter();
+        playHits(hits);
         QCOMPARE(form->Label10->text(), level);
         fakes->random.values.assign(Form1::Slots, 0.9999);
         form->Timer1Tick();
@@ -425,7 +453,7 @@ private slots:
     void countPassingAThresholdChangesNothing()
     {
         open({1, 1, 3, 4, 5, 6, 7});  // 안녕 twice
-        form->Label4->setText(QStringLiteral("29"));
+        playHits(29, 3);
         drawKorean({2, 8});
         type(KoreanKeys[0]);
         enter();
@@ -454,17 +482,22 @@ private slots:
         const auto draw = [&](std::initializer_list<int> p) { english ? drawEnglish(p) : drawKorean(p); };
         draw({1, 2, 3, 4, 5, 6, 7});
         clickGo();
-        fall({10, 20, 30, 40, 50, 60, 70});
+        fall({10, 20, 30, 40, 50, 60, 3545});
+        steps({0, 0, 0, 0, 0, 0, 10}, 15);  // the last word lands and draws its word back
+        draw({7});
+        form->Timer1Tick();
+        QCOMPARE(form->Label5->text(), QStringLiteral("9"));
         clickScores();  // the listing stops the rain
         QVERIFY(!form->Timer1->isEnabled());
         form->Timer2Tick();
         QVERIFY(form->Label13->isVisible());
-        form->Label4->setText(QStringLiteral("12"));
-        form->Label5->setText(QStringLiteral("4"));
+        if (!english)
+            playHits(12, 2);  // clears 하늘, whose slot goes back to the top
+        QVERIFY(fakes->random.values.empty());
 
         draw({8, 7, 6, 5, 4, 3, 2});
         clickGo();
-        QCOMPARE(heights(), (english ? Heights{} : Heights{10, 20, 30, 40, 50, 60, 70}));
+        QCOMPARE(heights(), (english ? Heights{} : Heights{10, 0, 30, 40, 50, 60, 0}));
         QCOMPARE(words()[0], english ? QStringLiteral("tiger") : u"노래"_qs);
         QCOMPARE(form->Label4->text(), QStringLiteral("0"));
         QCOMPARE(form->Label5->text(), QStringLiteral("10"));
@@ -474,7 +507,7 @@ private slots:
     void choosingAListResetsTheLevel()
     {
         open({1, 2, 3, 4, 5, 6, 7});
-        form->Label4->setText(QStringLiteral("64"));
+        playHits(64);
         drawKorean({8});
         drawKorean({1, 2, 3, 4, 5, 6, 7});
         type(KoreanKeys[0]);
@@ -507,7 +540,7 @@ private slots:
         QVERIFY(!form->Label13->isVisible());
         QTest::mouseClick(form->Option3, Qt::LeftButton);
         QVERIFY(form->Option2->isChecked());
-        form->Label4->setText(QStringLiteral("5"));
+        playHits(5);
         clickGo();  // hidden: the click reaches nothing
         QCOMPARE(form->Label4->text(), QStringLiteral("5"));
 
@@ -520,23 +553,23 @@ private slots:
 
     void scoresRecordTheCount_data()
     {
-        QTest::addColumn<QString>("hits");
+        QTest::addColumn<int>("hits");
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QString>("line");  // the newcomer's line in the file; empty: none asked
         QTest::addColumn<QString>("marked");
-        QTest::newRow("0 is never asked") << QStringLiteral("0") << QStringList() << QString() << QString();
-        QTest::newRow("equal to the lowest") << QStringLiteral("20") << QStringList() << QString() << QString();
-        QTest::newRow("empty answer") << QStringLiteral("21") << QStringList{QString()} << u"\"이름없음\",21"_qs
+        QTest::newRow("0 is never asked") << 0 << QStringList() << QString() << QString();
+        QTest::newRow("equal to the lowest") << 20 << QStringList() << QString() << QString();
+        QTest::newRow("empty answer") << 21 << QStringList{QString()} << u"\"이름없음\",21"_qs
                                       << u"-> 이름없음 - 00021"_qs;
-        QTest::newRow("name with a quote") << QStringLiteral("35") << QStringList{u"새\"별"_qs} << u"\"새'별\",35"_qs
+        QTest::newRow("name with a quote") << 35 << QStringList{u"새\"별"_qs} << u"\"새'별\",35"_qs
                                            << u"-> 새'별 - 00035"_qs;
-        QTest::newRow("beyond 16 bits") << QStringLiteral("40000") << QStringList{u"별"_qs} << u"\"별\",32767"_qs
+        QTest::newRow("beyond 16 bits") << 40000 << QStringList{u"별"_qs} << u"\"별\",32767"_qs
                                         << u"-> 별 - 32767"_qs;
     }
 
     void scoresRecordTheCount()
     {
-        QFETCH(QString, hits);
+        QFETCH(int, hits);
         QFETCH(QStringList, answers);
         QFETCH(QString, line);
         QFETCH(QString, marked);
@@ -545,11 +578,10 @@ private slots:
         open({1, 2, 3, 4, 5, 6, 7});
         drawKorean({1, 2, 3, 4, 5, 6, 7});
         clickGo();
-        form->Label4->setText(hits);
         for (const QString& a : answers)
             fakes->dialogs.inputs.push_back(a);
 
-        clickScores();
+        form->showScores(hits);
         QCOMPARE(fakes->dialogs.prompts, line.isEmpty() ? QStringList() : QStringList{u"이름을 입력하세요"_qs});
         QCOMPARE(fakes->dialogs.messages.size(), size_t(1));
         const QString listing = fakes->dialogs.messages[0].text;
@@ -582,9 +614,8 @@ private slots:
     {
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("xkwk.txt")));
         open({1, 2, 3, 4, 5, 6, 7});
-        form->Label4->setText(QStringLiteral("25"));
         fakes->dialogs.inputs.push_back(u"새별"_qs);
-        clickScores();
+        form->showScores(25);
         QCOMPARE(fakes->dialogs.messages.size(), size_t(2));
         QCOMPARE(fakes->dialogs.messages[0].text, u"점수를 저장하지 못했습니다."_qs);
         const QString listing = fakes->dialogs.messages[1].text;
@@ -650,7 +681,7 @@ private slots:
     void missingTableIsWrittenWhole()
     {
         open({1, 2, 3, 4, 5, 6, 7});
-        form->Label4->setText(QStringLiteral("3"));
+        playHits(3);
         fakes->dialogs.inputs.push_back(u"새별"_qs);
         clickScores();
         QFile written(folder.filePath(QStringLiteral("xkwk.txt")));

@@ -115,31 +115,6 @@ private slots:
         QCOMPARE(shown, clock.picture());
         QCOMPARE(shown != Clock().picture(), !after.isEmpty());  // the text shows over the picture
     }
-
-    void leadingNumber_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("number");
-        QTest::newRow("empty") << QString() << 0.0;
-        QTest::newRow("integer") << QStringLiteral("7") << 7.0;
-        QTest::newRow("leading zero") << QStringLiteral("05") << 5.0;
-        QTest::newRow("decimal") << QStringLiteral("12.5") << 12.5;
-        QTest::newRow("point first") << QStringLiteral(".5") << 0.5;
-        QTest::newRow("negative") << QStringLiteral("-3") << -3.0;
-        QTest::newRow("blanks anywhere") << QStringLiteral(" 1 2 ") << 12.0;
-        QTest::newRow("stops at a letter") << QStringLiteral("3시") << 3.0;
-        QTest::newRow("not a number") << QStringLiteral("세시") << 0.0;
-        QTest::newRow("exponent") << QStringLiteral("1e2") << 100.0;
-        QTest::newRow("exponent without digits") << QStringLiteral("3e") << 3.0;
-        QTest::newRow("second point ends it") << QStringLiteral("1.2.3") << 1.2;
-    }
-
-    void leadingNumber()
-    {
-        QFETCH(QString, text);
-        QFETCH(double, number);
-        QCOMPARE(suite::kairel::leadingNumber(text), number);
-    }
 };
 
 QTEST_MAIN(TestKairelClock)

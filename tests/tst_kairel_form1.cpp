@@ -9,7 +9,6 @@
 #include "form6.h"
 #include "hangul/hangultextbox.h"
 #include "programfolder.h"
-#include "realservices.h"
 #include "twips.h"
 
 #include <QtTest>

@@ -8,7 +8,7 @@ acidrain_window_origin() {
 }
 
 ticks_log=$(mktemp)
-# Tavomi reports its achieved tick rate on stderr once a second when asked to.
+# Tavomi reports its timers' achieved tick rates on stderr once a second when asked to.
 exec 3>&2 2>"$ticks_log"
 TAVOMI_TICK_STATS=1 start_program Tavomi
 exec 2>&3 3>&-
@@ -24,8 +24,8 @@ sleep 1
 lines_before=$(wc -l <"$ticks_log")
 echo "Acid Rain CPU while the rain falls: $(cpu_percent $tavomi 10) % of one core over 10 s (target < 5 %)"
 echo "   method: CPU time of all threads 10 s apart (their schedstat, or the process total of /proc/PID/stat when a thread ended meanwhile), from 1 s after GO at 초보자, seven words falling, nobody typing"
-rates=$(tail -n +"$((lines_before + 1))" "$ticks_log" | awk '/ticks\/s/ {print $(NF-1)}')
+rates=$(tail -n +"$((lines_before + 1))" "$ticks_log" | awk '/^산성비, 10 ms timer: .* ticks\/s/ {print $(NF-1)}')
 echo "Acid Rain rain ticks achieved: $(echo "$rates" | median) per second, median of $(echo "$rates" | wc -l) seconds (the timer asks for 100)"
-echo "   method: TAVOMI_TICK_STATS=1 makes the game count its rain ticks and print the rate to stderr once a second"
+echo "   method: TAVOMI_TICK_STATS=1 makes every form timer count its ticks and print the rate (these are the rain timer's) to stderr once a second"
 stop_program $tavomi
 rm -f "$ticks_log"

@@ -1,0 +1,191 @@
+#include "programfolder.h"
+
+#include "cp949.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace suite {
+namespace {
+
+QString& folderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+
+// An unquoted item that reads as a number is held as that number, so it reads back in the
+// number's own form.
+QString asNumberText(const QString& item)
+{
+    static const QRegularExpression number(
+        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
+    if (!number.match(item).hasMatch())
+        return item;
+    bool ok = false;
+    const double value = item.trimmed().toDouble(&ok);
+    if (!ok)
+        return item;
+    return QString::number(value == 0.0 ? 0.0 : value, 'g', 15);
+}
+
+}  // namespace
+
+QString programFolder()
+{
+    if (!folderOverride().isEmpty())
+        return folderOverride();
+    return QCoreApplication::applicationDirPath();
+}
+
+void setProgramFolder(const QString& folder) { folderOverride() = folder; }
+
+QString dataPath(const QString& relativePath)
+{
+    QString relative = relativePath;
+    relative.replace(u'\\', u'/');
+    return programFolder() + relative;
+}
+
+QString programPath(const QString& relativeExe)
+{
+    QString path = dataPath(relativeExe);
+#ifndef Q_OS_WIN
+    if (path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        path.chop(4);
+#endif
+    return path;
+}
+
+QStringList parseItems(const QString& text, int count) { return parseItems(text, count, nullptr); }
+
+QStringList parseItems(const QString& text, int count, bool* endedEarly)
+{
+    QStringList items;
+    items.reserve(count + 1);
+    items.append(QString());  // position 0 stays empty
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto skipDelimiter = [&] {
+        if (i >= n)
+            return;
+        if (text[i] == u'\r') {
+            ++i;
+            if (i < n && text[i] == u'\n')
+                ++i;
+        } else {
+            ++i;  // comma or line feed
+        }
+    };
+    while (items.size() <= count && i < n) {
+        while (i < n && isBlank(text[i]))
+            ++i;
+        QString item;
+        if (i < n && text[i] == u'"') {
+            const qsizetype close = text.indexOf(u'"', i + 1);
+            const qsizetype end = close < 0 ? n : close;
+            item = text.mid(i + 1, end - i - 1);
+            i = close < 0 ? n : close + 1;
+            // Anything between the closing quote and the next delimiter is dropped.
+            while (i < n && text[i] != u',' && !isLineEnd(text[i]))
+                ++i;
+        } else {
+            const qsizetype start = i;
+            while (i < n && text[i] != u',' && !isLineEnd(text[i]))
+                ++i;
+            item = asNumberText(text.mid(start, i - start));
+        }
+        skipDelimiter();
+        items.append(item);
+    }
+    if (endedEarly)
+        *endedEarly = i < n;
+    while (items.size() <= count)
+        items.append(QString());
+    return items;
+}
+
+// Read a growing head of the file until it holds every item asked for: a huge file costs no
+// more than the part the items are in.
+QStringList readItems(const QString& relativePath, int count)
+{
+    if (count < 0)
+        count = 0;
+    QFile file(dataPath(relativePath));
+    if (!file.open(QIODevice::ReadOnly))
+        return parseItems(QString(), count);
+    QByteArray bytes;
+    qint64 chunk = 64 * 1024;
+    for (;;) {
+        const QByteArray more = file.read(chunk);
+        bytes += more;
+        const bool whole = file.atEnd() || more.isEmpty();
+        bool endedEarly = false;
+        QStringList items = parseItems(decodeItemText(bytes, whole), count, &endedEarly);
+        if (whole || endedEarly)
+            return items;
+        chunk *= 2;
+    }
+}
+
+QString decodeItemText(const QByteArray& bytes, bool whole)
+{
+    static const QByteArray bom("\xEF\xBB\xBF");
+    if (bytes.startsWith(bom))
+        return QString::fromUtf8(bytes.mid(bom.size()));
+    bool beyondAscii = false;
+    if (isUtf8(bytes, whole, &beyondAscii) && beyondAscii)
+        return QString::fromUtf8(bytes);
+    return decodeCp949(bytes);
+}
+
+bool isUtf8(const QByteArray& bytes, bool whole, bool* beyondAscii)
+{
+    if (beyondAscii)
+        *beyondAscii = false;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char lead = b[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (beyondAscii)
+            *beyondAscii = true;
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the second byte's range, which rules out
+        if (lead >= 0xC2 && lead <= 0xDF) {     // overlong forms, surrogates and code points
+            length = 2;                         // past U+10FFFF
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        for (int k = 1; k < length; ++k) {
+            if (i + k >= n)
+                return !whole;  // cut off where the read stopped, not by the file
+            const unsigned char c = b[i + k];
+            if (k == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xBF))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace suite

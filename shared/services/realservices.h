@@ -1,0 +1,43 @@
+#pragma once
+// The real services of the programs (the sound layer and the character live in their own
+// folders).
+#include "clock.h"
+#include "dialogs.h"
+#include "programs.h"
+#include "random.h"
+
+#include <random>
+
+class QWidget;
+
+namespace suite {
+
+class QtDialogs : public Dialogs {
+public:
+    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    QString input(const QString& prompt, const QString& title, const QString& initial) override;
+    void beep() override;
+};
+
+class SystemClock : public Clock {
+public:
+    QTime now() const override;
+};
+
+class StdRandom : public Random {
+public:
+    StdRandom();
+    double next() override;
+    void seedFromClock() override;
+
+private:
+    std::mt19937_64 engine_;
+};
+
+class ProcessPrograms : public Programs {
+public:
+    void start(const QString& path) override;
+    void quit() override;
+};
+
+}  // namespace suite

@@ -1,0 +1,274 @@
+// Acid Rain (산성비): seven words fall, the player types them away before they land.
+#include "form1.h"
+
+#include "captions.h"
+#include "koreanui.h"
+#include "screenhost.h"
+#include "programfolder.h"
+#include "scoretable.h"
+#include "twips.h"
+
+#include <QPainter>
+#include <QStaticText>
+
+namespace suite::tavomi {
+namespace {
+
+constexpr std::array<int, Form1::Slots> SlotLeft{240, 1680, 3120, 4560, 6000, 7440, 8760};
+constexpr int SlotWidth = 1215;
+constexpr int SlotHeight = 375;
+constexpr int KoreanCount = 200;
+constexpr int EnglishCount = 100;
+
+const QString KoreanList = QStringLiteral("\\txt\\타자글.txt");
+const QString EnglishList = QStringLiteral("\\txt\\타자영문.txt");
+const QString ScoreFile = QStringLiteral("\\xkwk.txt");
+const QString Title = QStringLiteral("Tavomi");  // the program's title on its message boxes
+
+// A falling word: a transparent label that lays its word out once, not at every repaint, since
+// the rain repaints it many times a second.
+class FallingWord : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (layout_.text() != text()) {
+            layout_.setText(text());
+            layout_.setTextFormat(Qt::PlainText);
+            layout_.prepare(QTransform(), font());
+        }
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawStaticText(QPointF(0, (height() - layout_.size().height()) / 2), layout_);
+    }
+
+private:
+    QStaticText layout_;
+};
+
+ModeScreen::Layout gameLayout()
+{
+    return {QStringLiteral("산성비"), 10500, 6000, QStringLiteral("\\image\\acidrain.bmp"),
+            QRect(9000, 5280, 855, 735), ReturnOrder::MenuUnloadStop, true};
+}
+
+QPushButton* modeButton(QWidget* parent, const QRect& twips, const QString& caption, const QColor& back)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    button->setFont(screenFont(QStringLiteral("굴림"), 11.25, true));
+    button->setStyleSheet(QStringLiteral("background-color: %1").arg(back.name()));
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+}  // namespace
+
+Form1::Form1(ScreenHost& menu) : ModeScreen(menu, gameLayout()), round_(menu.services().random)
+{
+    Label6 = Back;
+
+    Line1 = new QFrame(this);
+    Line1->setGeometry(0, px(3720), px(10440), 1);
+    Line1->setStyleSheet(QStringLiteral("background-color: black"));
+    Line1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    const QFont word = screenFont(QStringLiteral("돋움"), 12);
+    for (size_t i = 0; i < Label1.size(); ++i) {
+        auto* slot = new FallingWord(this);
+        slot->setGeometry(twipsRect(SlotLeft[i], 0, SlotWidth, SlotHeight));
+        slot->setFont(word);
+        slot->hide();
+        Label1[i] = slot;
+    }
+
+    const QFont counterFont = screenFont(QStringLiteral("굴림"), 11.25, true);
+    const QFont plain = screenFont(QStringLiteral("굴림"), 12);
+    Label2 = newLabel(this, QRect(360, 4320, 1335, 375), QStringLiteral("맞은 갯수 : "), counterFont);
+    Label4 = newLabel(this, QRect(1680, 4320, 615, 255), QStringLiteral("0"), counterFont);
+    Label3 = newLabel(this, QRect(360, 4680, 1335, 375), QStringLiteral("남은 갯수 : "), counterFont);
+    Label5 = newLabel(this, QRect(1680, 4680, 495, 375), QStringLiteral("10"), counterFont);
+    Label8 = newLabel(this, QRect(360, 5040, 855, 495), QStringLiteral("입력 :"), plain);
+    Label7 = newLabel(this, QRect(1200, 5040, 1335, 495), {}, plain);
+    Label10 = newLabel(this, QRect(1320, 5400, 975, 375), {}, screenFont(QStringLiteral("굴림"), 12, true));
+    Label10->setAlignment(Qt::AlignCenter);
+
+    Text1 = new HangulTextBox(this);
+    Text1->setGeometry(twipsRect(3840, 3960, 2775, 435));
+    Text1->setFont(screenFont(QStringLiteral("바탕체"), 12, true));
+    Text1->setStyleSheet(QStringLiteral("background-color: #e0e0e0"));
+    Text1->onKeyPress = [this](int& keyAscii) { Text1KeyPress(keyAscii); };
+
+    Label11 = new HotSpot(this, QRect(4200, 4920, 615, 615));
+    Label12 = new HotSpot(this, QRect(5040, 4920, 735, 735));
+    Label13 = new HotSpot(this, QRect(6240, 4920, 735, 615));
+    Label9 = new HotSpot(this, QRect(7920, 5640, 975, 375));
+    connect(Label11, &HotSpot::clicked, this, &Form1::Label11Click);
+    connect(Label12, &HotSpot::clicked, this, &Form1::Label12Click);
+    connect(Label13, &HotSpot::clicked, this, &Form1::Label13Click);
+    connect(Label9, &HotSpot::clicked, this, &Form1::Label9Click);
+
+    const auto option = [this](int top) {
+        auto* button = new QRadioButton(this);
+        button->setGeometry(twipsRect(8680, top, 180, 180));
+        button->setStyleSheet(QStringLiteral("background-color: #c0c0c0"));
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    };
+    Option1 = option(4210);
+    Option2 = option(4470);
+    Option3 = option(4720);
+    Option2->setChecked(true);
+
+    // Below the visible area: their enabled flags remember which list the words come from.
+    Command5 = modeButton(this, QRect(840, 6600, 2415, 615), QStringLiteral("한글 타자"), QColor(0xFF, 0xC0, 0xC0));
+    Command6 = modeButton(this, QRect(3600, 6600, 2535, 615), QStringLiteral("영문 타자"), QColor(0xC0, 0xFF, 0xFF));
+
+    Timer1 = new FormTimer(this, 10, false);
+    Timer2 = new FormTimer(this, 100, true);
+    connect(Timer1, &FormTimer::tick, this, &Form1::Timer1Tick);
+    connect(Timer2, &FormTimer::tick, this, &Form1::Timer2Tick);
+
+    load();
+}
+
+void Form1::load()
+{
+    menu_.services().random.seedFromClock();
+    chooseList(true);
+}
+
+void Form1::Label11Click() { chooseList(true); }
+
+void Form1::Label12Click() { chooseList(false); }
+
+// Choosing a list reads it afresh and puts the game back to the start, at the first level.
+void Form1::chooseList(bool korean)
+{
+    Text1->setHangulMode(korean);
+    round_.chooseList(WordList(readItems(korean ? KoreanList : EnglishList, korean ? KoreanCount : EnglishCount)),
+                      korean ? KoreanCount : EnglishCount);
+    setKoreanMode(korean);
+    Timer1->setEnabled(false);
+    showRound();
+}
+
+void Form1::Label13Click()
+{
+    if (!round_.hasWords()) {
+        // Nothing to fall: say why instead of a rain of blanks.
+        menu_.services().dialogs.message(
+            QStringLiteral("단어 목록(%1)을 읽을 수 없어 게임을 시작할 수 없습니다.")
+                .arg(koreanMode() ? KoreanList : EnglishList),
+            Title);
+        return;
+    }
+    // Korean words go on from where the last game left them.
+    round_.start(koreanMode());
+    showRound();
+    Timer1->setEnabled(true);
+    Text1->setFocus();
+}
+
+void Form1::Timer1Tick()
+{
+    const AcidRainRound::TickReport report = round_.tick(difficulty());
+    showRound();
+    if (report.overAt >= 0) {
+        Timer1->setEnabled(false);
+        menu_.services().dialogs.message(QStringLiteral("Game over"), Title);
+    }
+}
+
+void Form1::Text1KeyPress(int& keyAscii)
+{
+    Label7->setText(Text1->text());
+    if (keyAscii != 32 && keyAscii != 13)
+        return;
+    const AcidRainRound::SubmitReport report = round_.submit(Text1->text());
+    Text1->clear();
+    Text1->setFocus();
+    showRound();
+    if (!report.levelReached.isEmpty()) {
+        // The rain waits while the new level is announced, then starts again from the top.
+        Timer1->setEnabled(false);
+        menu_.services().dialogs.message(report.levelReached, Title);
+        round_.levelMessageClosed();
+        showRound();
+        Timer1->setEnabled(true);
+    }
+    // The key goes on into the box: a Space stays there as its first character.
+}
+
+void Form1::Timer2Tick()
+{
+    const bool running = Timer1->isEnabled();
+    for (QRadioButton* option : {Option1, Option2, Option3})
+        option->setEnabled(!running);
+    Label13->setVisible(!running);
+}
+
+// The high scores: the count is recorded when it beats a listed score, the table written back
+// and listed. The rain stops only at the end, so a game goes on falling behind the boxes.
+void Form1::Label9Click() { showScores(round_.hits()); }
+
+void Form1::showScores(int hits)
+{
+    ScoreTable table = readScoreTable(ScoreFile);
+    ScoreRecord newcomer;
+    const bool qualified = qualifies(table, hits);
+    if (qualified) {
+        const QString answer = menu_.services().dialogs.input(QStringLiteral("이름을 입력하세요"), Title);
+        newcomer = {answer.isEmpty() ? noName() : recordName(answer), recordScore(hits)};
+    }
+    ScoreTable updated = table;
+    const int place = placeNewcomer(updated, newcomer);
+    const bool saved = writeScoreTable(ScoreFile, updated);
+    if (!saved && qualified)
+        menu_.services().dialogs.message(QStringLiteral("점수를 저장하지 못했습니다."), Title, Dialogs::Buttons::Ok,
+                                         Dialogs::Icon::Error);
+    // Unsaved, the old table stays whole on disk, and the listing shows what it keeps.
+    menu_.services().dialogs.message(saved ? scoreListing(updated, qualified ? place : 0) : scoreListing(table, 0),
+                                     Title);
+    round_.stop();
+    Timer1->setEnabled(false);
+}
+
+void Form1::setKoreanMode(bool korean)
+{
+    Command5->setEnabled(!korean);
+    Command6->setEnabled(korean);
+}
+
+Difficulty Form1::difficulty() const
+{
+    if (Option1->isChecked())
+        return Difficulty::Expert;
+    if (Option3->isChecked())
+        return Difficulty::Beginner;
+    return Difficulty::Intermediate;
+}
+
+// The round's state in the controls. A word's label moves only when its height changes by a
+// whole pixel, and a caption is rewritten only when it changes: most ticks move a word by less,
+// and every change costs a repaint.
+void Form1::showRound()
+{
+    for (int i = 0; i < Slots; ++i) {
+        const AcidRainRound::Slot& slot = round_.slot(i);
+        QLabel* word = Label1[static_cast<size_t>(i)];
+        setCaption(word, slot.word);
+        if (word->y() != px(slot.top))
+            word->move(word->x(), px(slot.top));
+        if (word->isHidden() == slot.visible)
+            word->setVisible(slot.visible);
+    }
+    setCaption(Label4, QString::number(round_.hits()));
+    setCaption(Label5, QString::number(round_.lives()));
+    setCaption(Label10, round_.level());
+}
+
+}  // namespace suite::tavomi

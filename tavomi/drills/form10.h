@@ -1,0 +1,14 @@
+#pragma once
+#include "passagelist.h"
+
+namespace suite::tavomi {
+
+// The long-text drill's passage menu: the chosen passage opens in Form4.
+class Form10 : public PassageList {
+    Q_OBJECT
+public:
+    explicit Form10(ScreenHost& menu);
+    void LabelClick(int passage) override;
+};
+
+}  // namespace suite::tavomi

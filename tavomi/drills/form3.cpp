@@ -1,0 +1,184 @@
+#include "form3.h"
+
+#include "captions.h"
+#include "koreanui.h"
+#include "screenhost.h"
+#include "programfolder.h"
+#include "twips.h"
+#include "typingmarks.h"
+#include "typingspeed.h"
+
+#include <algorithm>
+
+namespace suite::tavomi {
+namespace {
+
+ModeScreen::Layout form3Layout()
+{
+    return {QStringLiteral("짧은글"), 10500, 6000, QStringLiteral("\\image\\form3.bmp"),
+            QRect(9000, 5280, 855, 735), ReturnOrder::MenuUnloadStop, true};
+}
+
+QFont gulim(double points, bool bold = false) { return screenFont(QStringLiteral("굴림"), points, bold); }
+
+}  // namespace
+
+Form3::Form3(ScreenHost& menu) : ModeScreen(menu, form3Layout())
+{
+    Label15 = Back;
+    Label6 = newLabel(this, QRect(3480, 2280, 5850, 435), {}, gulim(11.25, true));
+    Text1 = new HangulTextBox(this);
+    Text1->setGeometry(twipsRect(3480, 2910, 5840, 430));
+    Text1->setFrame(false);
+    Text1->setFont(gulim(12, true));
+    QPalette palette = Text1->palette();
+    palette.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+    palette.setColor(QPalette::Text, Qt::black);
+    Text1->setPalette(palette);
+    for (int i = 0; i < Marks; ++i)
+        Label1[static_cast<size_t>(i)] = newLabel(this, QRect(3600 + 240 * i, 3720, 180, 345), {}, gulim(12, true));
+
+    Label5 = newLabel(this, QRect(960, 1920, 1095, 495), QStringLiteral("맞춘갯수 :"), gulim(9.75));
+    Label13 = newLabel(this, QRect(1920, 1920, 495, 495), QStringLiteral("0 "), gulim(9));
+    Label14 = newLabel(this, QRect(2280, 1920, 135, 495), QStringLiteral("/"), gulim(9));
+    Label4 = newLabel(this, QRect(2400, 1920, 375, 495), QStringLiteral("0"), gulim(9));
+    Label7 = newLabel(this, QRect(960, 2280, 735, 495), QStringLiteral("확인 :"), gulim(12));
+    Label8 = newLabel(this, QRect(1680, 2280, 855, 495), {}, gulim(11.25));
+    Label9 = newLabel(this, QRect(960, 2760, 735, 495), QStringLiteral("타수 :"), gulim(12));
+    Label10 = newLabel(this, QRect(1680, 2760, 735, 495), QStringLiteral("0"), gulim(12));
+    Label11 = newLabel(this, QRect(960, 3240, 975, 495), QStringLiteral("최대타수 :"), gulim(9.75));
+    Label12 = newLabel(this, QRect(1920, 3240, 735, 495), QStringLiteral("0"), gulim(9.75));
+    Label3 = newLabel(this, QRect(960, 3720, 855, 375), QStringLiteral("확인 :"), gulim(12));
+    Label2 = newLabel(this, QRect(960, 4200, 4935, 375), {}, gulim(12));
+
+    Label16 = new HotSpot(this, QRect(9120, 4560, 615, 615));
+    Label15->raise();
+    connect(Label16, &HotSpot::clicked, this, &Form3::Label16Click);
+    Text1->onKeyPress = [this](int& keyAscii) { Text1KeyPress(keyAscii); };
+
+    Timer1 = new FormTimer(this, 10, true);
+    connect(Timer1, &FormTimer::tick, this, &Form3::Timer1Tick);
+    Timer3 = new FormTimer(this, 1000, false);
+    connect(Timer3, &FormTimer::tick, this, &Form3::Timer3Tick);
+    mid = menu_.services().sound.newPlayer(QStringLiteral("mid"));
+
+    load();
+}
+
+void Form3::load()
+{
+    sentences = readItems(QStringLiteral("\\txt\\타자문장.txt"), SentenceCount);
+    // A short list is padded with empty items: draw only among the sentences it has, so every
+    // line brings a sentence to type.
+    drawable_ = SentenceCount;
+    while (drawable_ > 1 && sentences.value(drawable_).isEmpty())
+        --drawable_;
+    Label6->setText(drawSentence());
+    Label6->hide();
+    sentenceLength = static_cast<int>(Label6->text().size());
+    for (int i = 0; i <= lastMark(); ++i)
+        Label1[static_cast<size_t>(i)]->hide();
+    Timer3->setEnabled(false);
+    Label13->setText(QStringLiteral("0"));
+    mid->setFile(dataPath(QStringLiteral("\\THEME ME.wav")));
+    mid->open();
+}
+
+QString Form3::drawSentence() { return sentences.value(menu_.services().random.position(drawable_)); }
+
+int Form3::lastMark() const { return std::min(sentenceLength, Marks - 1); }
+
+void Form3::speakSentence()
+{
+    if (menu_.effectsOn())
+        menu_.services().assistant.speak(Label6->text());
+}
+
+void Form3::Label16Click()
+{
+    Text1->setHangulMode(true);
+    Label6->show();
+    Timer1->setEnabled(true);
+    Text1->setFocus();
+    for (int i = 0; i <= lastMark(); ++i) {
+        QLabel* mark = Label1[static_cast<size_t>(i)];
+        mark->setText(QStringLiteral("x"));
+        mark->setFont(Text1->font());
+        mark->show();
+    }
+    Timer3->setEnabled(true);
+    elapsedSeconds = 0;
+    speakSentence();
+}
+
+void Form3::Timer1Tick()
+{
+    sentenceLength = static_cast<int>(Label6->text().size());
+    const std::vector<bool> marks = leadingMatches(Text1->text(), Label6->text(), lastMark() + 1);
+    for (size_t i = 0; i < marks.size(); ++i)
+        setCaption(Label1[i], marks[i] ? QStringLiteral("o") : QStringLiteral("x"));
+}
+
+void Form3::Timer3Tick()
+{
+    // The count holds one byte: it stops at 255 instead of wrapping round to a fast speed.
+    elapsedSeconds = std::min(elapsedSeconds + 1, MaxSeconds);
+}
+
+void Form3::Text1KeyPress(int& keyAscii)
+{
+    Label2->setText(Text1->text());
+    if (keyAscii != 13)
+        return;
+    const QString typed = trimBlanks(Text1->text());
+    if (!typed.isEmpty()) {
+        if (elapsedSeconds != 0)
+            judge(typed);
+        Text1->clear();
+        Text1->setFocus();
+        elapsedSeconds = 0;
+    }
+    speakSentence();
+}
+
+void Form3::judge(const QString& typed)
+{
+    if (const std::optional<double> factor = speedFactorFor(elapsedSeconds))
+        speedFactor = factor;
+    const int speed = typingSpeed(speedFactor, sentenceLength, elapsedSeconds);
+    Label10->setText(QString::number(speed));
+    if (speed > captionNumber(Label12)) {
+        Label12->setText(QString::number(speed));
+        mid->prev();
+        mid->play();
+    }
+    countUp(Label13);
+    for (int i = 0; i <= lastMark(); ++i)
+        Label1[static_cast<size_t>(i)]->clear();
+
+    if (typed == Label6->text()) {
+        countUp(Label4);
+        nextSentence(false);
+        Label8->setText(QStringLiteral("맞았다"));
+    } else if (!Label6->text().isEmpty()) {
+        Label8->setText(QStringLiteral("틀렸다"));
+        nextSentence(true);
+    }
+}
+
+// The next sentence after a judged line; an empty item is drawn again once.
+void Form3::nextSentence(bool beep)
+{
+    QString sentence = drawSentence();
+    if (sentence.isEmpty())
+        sentence = drawSentence();
+    Label6->setText(sentence);
+    sentenceLength = static_cast<int>(sentence.size());
+    for (int i = 0; i <= lastMark(); ++i) {
+        Label1[static_cast<size_t>(i)]->setText(QStringLiteral("x"));
+        if (beep)
+            menu_.services().dialogs.beep();
+    }
+}
+
+}  // namespace suite::tavomi

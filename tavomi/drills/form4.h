@@ -1,0 +1,20 @@
+#pragma once
+#include "passagescreen.h"
+
+namespace suite::tavomi {
+
+// The long-text drill "긴글": a passage page by page, no score and no timing.
+class Form4 : public PassageScreen {
+    Q_OBJECT
+public:
+    explicit Form4(ScreenHost& menu);
+
+    void Label1Click();  // start
+
+    HotSpot* Label6;  // back
+
+private:
+    void load();
+};
+
+}  // namespace suite::tavomi

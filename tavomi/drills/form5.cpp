@@ -1,0 +1,122 @@
+#include "form5.h"
+
+#include "captions.h"
+#include "koreanui.h"
+#include "screenhost.h"
+#include "timelimit.h"
+#include "twips.h"
+
+#include <QPointer>
+
+namespace suite::tavomi {
+namespace {
+
+ModeScreen::Layout form5Layout()
+{
+    return {QStringLiteral("타자검정"), 10500, 6000, QStringLiteral("\\image\\form5.bmp"), QRect(9000, 5280, 855, 735),
+            ReturnOrder::StopMenuUnload, false};
+}
+
+PassageScreen::Places form5Places()
+{
+    PassageScreen::Places p;
+    p.lines = {QRect(3720, 1545, 5775, 375), QRect(3720, 2500, 6615, 375), QRect(3720, 3450, 6615, 375),
+               QRect(3720, 4330, 6615, 375)};
+    p.boxes = {QRect(3690, 1800, 5565, 360), QRect(3690, 2750, 5565, 360), QRect(3690, 3690, 5565, 375),
+               QRect(3690, 4620, 5565, 360)};
+    p.markTops = {2160, 3110, 4035, 4980};
+    p.row2FirstMarkTop = 4040;
+    p.start = QRect(3000, 1680, 615, 615);
+    return p;
+}
+
+const QString TimeUp = QStringLiteral("시간이 다 되었습니다.");
+
+}  // namespace
+
+Form5::Form5(ScreenHost& menu) : PassageScreen(menu, form5Layout(), form5Places())
+{
+    Label10 = Back;
+    const QFont small = screenFont(QStringLiteral("굴림"), 9.75);
+    const QFont field = screenFont(QStringLiteral("굴림"), 11.25);
+    Label9 = newLabel(this, QRect(960, 1920, 975, 375), QStringLiteral("시간 :"), field);
+    Text2 = new QLineEdit(QStringLiteral("100"), this);
+    Text2->setGeometry(twipsRect(1680, 1920, 615, 255));
+    Text2->setFrame(false);
+    Text2->setFont(field);
+    QPalette palette = Text2->palette();
+    palette.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+    palette.setColor(QPalette::Text, Qt::black);
+    Text2->setPalette(palette);
+    Label7 = newLabel(this, QRect(960, 2400, 1095, 375), QStringLiteral("남은 시간 :"), small);
+    Label6 = newLabel(this, QRect(2040, 2400, 495, 375), {}, small);
+    Label8 = newLabel(this, QRect(2520, 2400, 615, 375), QStringLiteral("초"), small);
+    Timer2 = new FormTimer(this, 1000, false);
+    connect(Timer2, &FormTimer::tick, this, &Form5::Timer2Tick);
+    connect(Label1, &HotSpot::clicked, this, &Form5::Label1Click);
+    load();
+}
+
+void Form5::load()
+{
+    Timer2->setEnabled(false);
+    Timer1->setEnabled(false);
+    setLinesShown(false);
+    setMarksShown(false);
+    setCountdownShown(false);  // shown by start
+    passages().passagePosition = 1;
+}
+
+void Form5::setCountdownShown(bool shown)
+{
+    Label6->setVisible(shown);
+    Label7->setVisible(shown);
+    Label8->setVisible(shown);
+}
+
+// A new start runs the countdown again from the field and keeps the page and the cursor line.
+void Form5::Label1Click()
+{
+    Timer2->setEnabled(true);
+    Timer1->setEnabled(true);
+    setLinesShown(true);
+    Text1[0]->setFocus();
+    setMarksShown(true);  // enabled too, so they read as clearly as the drill's
+    markEveryPosition();
+    timeLeft = timeLimit(Text2->text());
+    Label6->setText(secondsText(timeLeft));
+    setCountdownShown(true);
+    speakLine(0);
+}
+
+void Form5::Timer2Tick()
+{
+    timeLeft -= 1;
+    Label6->setText(secondsText(timeLeft));
+    if (timeLeft != 0)
+        return;
+    timeUp();
+}
+
+void Form5::timeUp()
+{
+    // The countdown stops at 0, not only once the box is closed.
+    Timer2->setEnabled(false);
+    // Spoken whatever the effects switch says.
+    menu_.services().assistant.speak(TimeUp);
+    const QPointer<Form5> alive(this);
+    menu_.services().dialogs.message(TimeUp, QStringLiteral("Tavomi"));
+    if (!alive)
+        return;
+    Text1[0]->setFocus();
+    Timer1->setEnabled(false);
+    for (size_t l = 0; l < lb.size(); ++l) {
+        lb[l]->hide();
+        lb[l]->setEnabled(false);
+        Text1[l]->clear();
+    }
+    setMarksShown(false);
+    setCountdownShown(false);
+}
+
+}  // namespace suite::tavomi

@@ -1,0 +1,128 @@
+#include "form6.h"
+
+#include "captions.h"
+#include "koreanui.h"
+#include "screenhost.h"
+#include "twips.h"
+
+namespace suite::tavomi {
+namespace {
+
+ModeScreen::Layout form6Layout()
+{
+    return {QStringLiteral("자리연습"), 10500, 6000, QStringLiteral("\\image\\form6.bmp"), QRect(9000, 5280, 855, 735),
+            ReturnOrder::MenuUnloadStop, true};
+}
+
+QPushButton* modeFlag(QWidget* parent, const QString& caption, int top)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(twipsRect(2400, top, 1695, 375));
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+}  // namespace
+
+Form6::Form6(ScreenHost& menu) : ModeScreen(menu, form6Layout())
+{
+    Label7 = Back;
+    const QFont plain = screenFont(QStringLiteral("굴림"), 9);
+    // The target stays in its square, centred there, whatever its width.
+    Label1 = newLabel(this, QRect(5760, 1800, 1455, 1470), {}, screenFont(QStringLiteral("굴림"), 48));
+    Label1->setAlignment(Qt::AlignCenter);
+    Text1 = new HangulTextBox(this);
+    Text1->setGeometry(twipsRect(4440, 3840, 3975, 495));
+    QPalette palette = Text1->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    Text1->setPalette(palette);
+    // A new box takes keys as they are, as the note asks: a letter key is its letter.
+    Text1->setHangulMode(false);
+    Text1->onKeyDown = [this](int key, Qt::KeyboardModifiers) { Text1KeyDown(keyCodeOf(key)); };
+    Label3 = newLabel(this, QRect(840, 3000, 855, 255), QStringLiteral("맞은갯수 :"), plain);
+    Label4 = newLabel(this, QRect(1800, 3000, 615, 255), QStringLiteral("0"), plain);
+    Label5 = newLabel(this, QRect(840, 1920, 1935, 975),
+                      QStringLiteral("한글자리 연습을 할때에도 영어로 하고 입력해 주세요^-^"), plain);
+    Label2 = new HotSpot(this, QRect(8640, 1320, 495, 375));
+    Label6 = new HotSpot(this, QRect(9360, 1320, 375, 375));
+    Label8 = new HotSpot(this, QRect(9120, 4560, 735, 615));
+    Label7->raise();
+    Command3 = modeFlag(this, QStringLiteral("한글연습"), 6240);
+    Command4 = modeFlag(this, QStringLiteral("영어연습"), 6840);
+    connect(Label2, &HotSpot::clicked, this, &Form6::Label2Click);
+    connect(Label6, &HotSpot::clicked, this, &Form6::Label6Click);
+    connect(Label8, &HotSpot::clicked, this, &Form6::Label8Click);
+    load();
+}
+
+void Form6::load()
+{
+    menu_.services().random.seedFromClock();
+    Label1->hide();
+    if (menu_.effectsOn())
+        menu_.services().assistant.speak(Label5->text());
+    chooseKorean();
+}
+
+void Form6::drawTarget()
+{
+    targetIndex = menu_.services().random.position(static_cast<int>(targetList->size()));
+    Label1->setText(target().text);
+}
+
+void Form6::chooseKorean()
+{
+    targetList = &koreanTargets();
+    drawTarget();
+    Command3->setEnabled(false);
+    Command4->setEnabled(true);
+}
+
+void Form6::chooseEnglish()
+{
+    targetList = &englishTargets();
+    drawTarget();
+    Command4->setEnabled(false);
+    Command3->setEnabled(true);
+}
+
+// The box's input mode stays as it is.
+void Form6::Label2Click()
+{
+    Label1->hide();
+    chooseKorean();
+}
+
+void Form6::Label6Click()
+{
+    Text1->setHangulMode(false);
+    Label1->hide();
+    chooseEnglish();
+}
+
+void Form6::Label8Click()
+{
+    Label1->show();
+    Label4->setText(QStringLiteral("0"));
+    Text1->setFocus();
+}
+
+int Form6::keyCodeOf(int qtKey) const
+{
+    const bool letter = qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z;
+    return letter && Text1->hangulMode() ? ProcessedKey : qtKey;
+}
+
+// Before the key's character reaches the box: one hit at most, then the box is emptied so it
+// shows only the last character typed.
+void Form6::Text1KeyDown(int keyCode)
+{
+    if (keyCode == target().code) {
+        countUp(Label4);
+        drawTarget();
+    }
+    Text1->clear();
+}
+
+}  // namespace suite::tavomi

@@ -1,0 +1,51 @@
+#pragma once
+#include "hangul/hangultextbox.h"
+#include "keytable.h"
+#include "modescreen.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace suite::tavomi {
+
+// The key-position drill "자리연습": a large jamo or capital letter, hit by the key that types it
+// on the two-set keyboard. Keys count by their key codes, so the Korean drill is typed with the
+// input in Latin mode.
+class Form6 : public ModeScreen {
+    Q_OBJECT
+public:
+    explicit Form6(ScreenHost& menu);
+
+    void Label2Click();  // "한글"
+    void Label6Click();  // "영어"
+    void Label8Click();  // "GO click"
+    void Text1KeyDown(int keyCode);
+
+    bool koreanMode() const { return !Command3->isEnabled() && Command4->isEnabled(); }
+    const KeyTarget& target() const { return (*targetList)[static_cast<size_t>(targetIndex - 1)]; }
+
+    const KeyTable* targetList = &koreanTargets();
+    int targetIndex = 1;  // 1 to 26
+
+    QLabel* Label1;  // the target
+    HangulTextBox* Text1;
+    QLabel* Label3;
+    QLabel* Label4;  // hits
+    QLabel* Label5;  // the note
+    HotSpot* Label2;
+    HotSpot* Label6;
+    HotSpot* Label8;
+    HotSpot* Label7;  // back
+    QPushButton* Command3;  // mode flags below the visible window
+    QPushButton* Command4;
+
+private:
+    void load();
+    void drawTarget();
+    void chooseKorean();
+    void chooseEnglish();
+    // The code a key down brings: a letter taken by Hangul composition comes as a processed key.
+    int keyCodeOf(int qtKey) const;
+};
+
+}  // namespace suite::tavomi

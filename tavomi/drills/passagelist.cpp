@@ -1,0 +1,14 @@
+#include "passagelist.h"
+
+namespace suite::tavomi {
+
+PassageList::PassageList(ScreenHost& menu, const Layout& layout, const std::array<QRect, 5>& titles)
+    : ModeScreen(menu, layout)
+{
+    for (size_t i = 0; i < titles.size(); ++i) {
+        Label[i] = new HotSpot(this, titles[i]);
+        connect(Label[i], &HotSpot::clicked, this, [this, i] { LabelClick(static_cast<int>(i) + 1); });
+    }
+}
+
+}  // namespace suite::tavomi

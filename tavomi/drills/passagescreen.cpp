@@ -1,0 +1,110 @@
+#include "passagescreen.h"
+
+#include "captions.h"
+#include "koreanui.h"
+#include "screenhost.h"
+#include "twips.h"
+#include "typingmarks.h"
+
+namespace suite::tavomi {
+
+PassageScreen::PassageScreen(ScreenHost& menu, const Layout& layout, const Places& places) : ModeScreen(menu, layout)
+{
+    const QFont lineFont = screenFont(QStringLiteral("굴림"), 12);
+    const QFont markFont = screenFont(QStringLiteral("굴림"), 11.25);
+    const std::array<MarkRow*, Lines> rows = markRows();
+    for (int line = 0; line < Lines; ++line) {
+        const auto l = static_cast<size_t>(line);
+        lb[l] = newLabel(this, places.lines[l], {}, lineFont);
+        lb[l]->setWordWrap(false);
+        // Our gothic sets its letters a little lower than 굴림 does: lift them clear of the box
+        // that starts 16 pixels under the first line.
+        lb[l]->move(lb[l]->x(), lb[l]->y() - 2);
+        const QRect& box = places.boxes[l];
+        Text1[l] = new HangulTextBox(this);
+        Text1[l]->setGeometry(twipsRect(box.x(), box.y(), box.width(), box.height()));
+        Text1[l]->setFont(lineFont);
+        Text1[l]->onKeyPress = [this, line](int& keyAscii) { Text1KeyPress(line, keyAscii); };
+        for (int i = 0; i < MarksPerRow; ++i) {
+            const int top = (line == 2 && i == 0) ? places.row2FirstMarkTop : places.markTops[l];
+            (*rows[l])[static_cast<size_t>(i)] =
+                newLabel(this, QRect(3720 + 120 * i, top, i == 0 ? 200 : 195, 300), {}, markFont);
+        }
+    }
+    Label1 = new HotSpot(this, places.start);
+    Back->raise();
+    Timer1 = new FormTimer(this, 10, false);
+    connect(Timer1, &FormTimer::tick, this, &PassageScreen::Timer1Tick);
+}
+
+PassageState& PassageScreen::passages() { return menu_.passageState(); }
+
+void PassageScreen::fillPage()
+{
+    const std::array<QString, Lines> page = passages().takePage();
+    for (size_t l = 0; l < page.size(); ++l)
+        lb[l]->setText(page[l]);
+}
+
+void PassageScreen::setLinesShown(bool shown)
+{
+    for (int line = 0; line < Lines; ++line) {
+        for (QWidget* w : {static_cast<QWidget*>(lb[static_cast<size_t>(line)]),
+                           static_cast<QWidget*>(Text1[static_cast<size_t>(line)])}) {
+            w->setVisible(shown);
+            w->setEnabled(shown);
+        }
+    }
+}
+
+void PassageScreen::setMarksShown(bool shown)
+{
+    for (MarkRow* row : markRows())
+        for (QLabel* mark : *row) {
+            mark->setVisible(shown);
+            mark->setEnabled(shown);
+        }
+}
+
+void PassageScreen::markEveryPosition()
+{
+    for (MarkRow* row : markRows())
+        for (QLabel* mark : *row) {
+            mark->setText(QStringLiteral("x"));
+            mark->show();
+        }
+}
+
+void PassageScreen::speakLine(int line)
+{
+    if (menu_.effectsOn())
+        menu_.services().assistant.speak(lb[static_cast<size_t>(line)]->text());
+}
+
+void PassageScreen::Timer1Tick()
+{
+    const std::array<MarkRow*, Lines> rows = markRows();
+    for (size_t l = 0; l < rows.size(); ++l) {
+        const std::vector<bool> marks = leadingMatches(Text1[l]->text(), lb[l]->text(), MarksPerRow);
+        for (size_t i = 0; i < marks.size(); ++i)
+            setCaption((*rows[l])[i], marks[i] ? QStringLiteral("o") : QStringLiteral("x"));
+    }
+}
+
+// Every box shares this handler; the cursor moves on from the shared line index, whichever box
+// the key came from.
+void PassageScreen::Text1KeyPress(int /*index*/, int& keyAscii)
+{
+    if (passages().lineIndex == PassageState::LastLine && keyAscii == 13) {
+        for (HangulTextBox* box : Text1)
+            box->clear();
+        fillPage();
+    }
+    if (keyAscii != 13)
+        return;
+    const int line = passages().enterLine();
+    Text1[static_cast<size_t>(line)]->setFocus();
+    speakLine(line);
+}
+
+}  // namespace suite::tavomi

@@ -1,0 +1,56 @@
+#pragma once
+#include "formtimer.h"
+#include "hangul/hangultextbox.h"
+#include "modescreen.h"
+#include "passagestate.h"
+
+#include <QLabel>
+#include <array>
+
+namespace suite::tavomi {
+
+// The page-and-line engine of the long-text drill and the typing test: four lines of the passage,
+// an input box under each and a row of marks under each box. The passage state is the program's.
+class PassageScreen : public ModeScreen {
+    Q_OBJECT
+public:
+    static constexpr int Lines = PassageState::Lines;
+    static constexpr int MarksPerRow = PassageState::LineLength;
+    using MarkRow = std::array<QLabel*, MarksPerRow>;
+
+    // Places of the controls, in twips.
+    struct Places {
+        std::array<QRect, Lines> lines;
+        std::array<QRect, Lines> boxes;
+        std::array<int, Lines> markTops;
+        int row2FirstMarkTop;  // the first mark of row 2 may sit a little apart
+        QRect start;
+    };
+
+    PassageScreen(ScreenHost& menu, const Layout& layout, const Places& places);
+
+    // The next four lines of the passage onto the page.
+    void fillPage();
+
+    void Timer1Tick();  // mark refresh
+    void Text1KeyPress(int index, int& keyAscii);
+
+    std::array<QLabel*, Lines> lb{};
+    std::array<HangulTextBox*, Lines> Text1{};
+    MarkRow Label2{};  // marks of line 0
+    MarkRow Label3{};  // line 1
+    MarkRow Label4{};  // line 2
+    MarkRow Label5{};  // line 3
+    HotSpot* Label1;   // start, over "GO click"
+    FormTimer* Timer1;
+
+protected:
+    PassageState& passages();
+    std::array<MarkRow*, Lines> markRows() { return {&Label2, &Label3, &Label4, &Label5}; }
+    void setLinesShown(bool shown);  // the line labels and their boxes
+    void setMarksShown(bool shown);
+    void markEveryPosition();        // every mark "x" and visible
+    void speakLine(int line);        // when effects are on
+};
+
+}  // namespace suite::tavomi

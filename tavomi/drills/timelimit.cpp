@@ -1,0 +1,15 @@
+#include "timelimit.h"
+
+#include "leadingnumber.h"
+
+namespace suite::tavomi {
+
+double timeLimit(const QString& field) { return field.isEmpty() ? 300 : leadingNumber(field); }
+
+QString secondsText(double seconds)
+{
+    // Fifteen significant digits: 0.3 - 1 shows "-0.7", not its binary tail.
+    return QString::number(seconds, 'g', 15);
+}
+
+}  // namespace suite::tavomi

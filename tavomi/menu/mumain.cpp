@@ -1,0 +1,246 @@
+#include "mumain.h"
+
+#include "characterstart.h"
+#include "modescreen.h"
+#include "screenwindow.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+
+namespace suite::tavomi {
+namespace {
+
+QString helpText()
+{
+    const QString breaks = QStringLiteral("\r\r");
+    return QStringLiteral("이 프로그램은 누구나 쉽게 이용할수 있게") + breaks
+           + QStringLiteral("만들었습니다.^^ 그래서 도움말은 생략하겠습니다.") + breaks
+           + QStringLiteral("궁금하신점이 있으시면 메일로 보내주세요.") + breaks;
+}
+
+constexpr std::array<int, 8> MusicPlayers{2, 4, 5, 6, 7, 8, 9, 10};
+
+}  // namespace
+
+mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPixels)
+    : services_(services), factory_(std::move(factory)), screen_(screenPixels)
+{
+    setWindowTitle(QStringLiteral("타자 프로그램"));
+    setupScreenWindow(*this, 10530, 6030);
+
+    Picture1 = new Picture(this, QRect(0, 0, 10530, 6030));
+    Picture1->load(QStringLiteral("\\image\\mumain.bmp"));
+    connect(Picture1, &Picture::mouseMoved, this, &mumain::Picture1MouseMove);
+
+    // Created bottom-most first, so each later control covers the earlier ones.
+    Label4 = new HotSpot(Picture1, QRect(1080, 3660, 975, 210), Qt::ArrowCursor);
+    Label5 = new HotSpot(Picture1, QRect(960, 4280, 1335, 255), Qt::ArrowCursor);
+    Image1 = new Picture(Picture1, QRect(7830, 5230, 2670, 765));
+    Image2 = new Picture(Picture1, QRect(0, 1910, 3120, 4095));
+    Label2 = new HotSpot(Picture1, QRect(960, 2670, 1935, 255));
+    Label3 = new HotSpot(Picture1, QRect(1080, 3320, 1455, 255));
+    Label13 = new HotSpot(Picture1, QRect(1080, 3660, 1335, 255));
+    Label14 = new HotSpot(Picture1, QRect(1080, 4290, 1335, 255));
+    Image3 = new Picture(Picture1, QRect(7520, 1895, 2985, 4110));
+    Label6 = new HotSpot(Picture1, QRect(8160, 2550, 1215, 255));
+    Label7 = new HotSpot(Picture1, QRect(8160, 3200, 855, 255));
+    Label8 = new HotSpot(Picture1, QRect(8280, 3840, 1215, 255));
+    Label9 = new HotSpot(Picture1, QRect(8280, 4500, 975, 255));
+    Label10 = new HotSpot(Picture1, QRect(8520, 5520, 855, 255));
+    Label11 = new HotSpot(Picture1, QRect(9600, 5280, 735, 735));
+    Label12 = new HotSpot(Picture1, QRect(8040, 5520, 375, 255));
+    Image4 = new Picture(Picture1, QRect(0, 0, 10500, 6000));
+    Image4->load(QStringLiteral("\\image\\option.bmp"));
+    Image5 = new Picture(Picture1, QRect(8940, 5120, 1560, 885));
+    Image5->load(QStringLiteral("\\image\\optback.bmp"));
+    Label1 = new HotSpot(Picture1, QRect(9120, 5400, 975, 495));
+
+    // Windowed controls lie above every label and picture.
+    const auto box = [this](int left, int top, int width, int height) {
+        auto* check = new QCheckBox(Picture1);
+        check->setGeometry(twipsRect(left, top, width, height));
+        check->setFocusPolicy(Qt::NoFocus);
+        // The boxes are as small as the layout's squares: a smaller indicator keeps them whole.
+        check->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 10px; height: 10px; }"));
+        return check;
+    };
+    Check[1] = box(1320, 3420, 180, 180);
+    Check[2] = box(1320, 3930, 180, 180);
+    const std::array<QPoint, 8> trackBoxes{QPoint(6480, 1680), QPoint(6480, 2520), QPoint(6480, 3480),
+                                           QPoint(6480, 4440), QPoint(8760, 1680), QPoint(8760, 2520),
+                                           QPoint(8760, 3480), QPoint(8760, 4440)};
+    for (int i = 0; i < 8; ++i)
+        Check[static_cast<size_t>(i + 3)] = box(trackBoxes[static_cast<size_t>(i)].x(),
+                                                trackBoxes[static_cast<size_t>(i)].y(), 180, 255);
+    Check[3]->setChecked(true);
+    Option12 = new QRadioButton(Picture1);
+    Option12->setGeometry(twipsRect(480, 5040, 1335, 255));
+    Option12->setChecked(true);
+    Option13 = new QRadioButton(Picture1);
+    Option13->setGeometry(twipsRect(1320, 3720, 180, 180));
+
+    Timer1 = new FormTimer(this, 1250, false);
+    connect(Timer1, &FormTimer::tick, this, &mumain::Timer1Tick);
+    for (int n : MusicPlayers)
+        mid[static_cast<size_t>(n)] = services_.sound.newPlayer(QStringLiteral("mid%1").arg(n));
+
+    // Clicks.
+    const auto opens = [this](HotSpot* label, Screen screen) {
+        connect(label, &HotSpot::clicked, this, [this, screen] { openScreen(screen); });
+    };
+    opens(Label2, Screen::Form6);
+    opens(Label3, Screen::Form3);
+    opens(Label13, Screen::Form10);
+    opens(Label14, Screen::Form11);
+    opens(Label5, Screen::Form5);
+    opens(Label4, Screen::Form4);
+    opens(Label6, Screen::Form1);
+    opens(Label7, Screen::Form7);
+    opens(Label8, Screen::Form8);
+    opens(Label9, Screen::Form9);
+    connect(Label10, &HotSpot::clicked, this, &mumain::Label10Click);
+    connect(Label11, &HotSpot::clicked, this, &mumain::Label11Click);
+    connect(Label12, &HotSpot::clicked, this, &mumain::Label12Click);
+    connect(Label1, &HotSpot::clicked, this, &mumain::Label1Click);
+
+    // Mouse over: the highlight picture is loaded from its file on every move.
+    hover(Label12, Image1, QStringLiteral("\\image\\t-a-3.bmp"));
+    hover(Label11, Image1, QStringLiteral("\\image\\t-a-2.bmp"));
+    hover(Label10, Image1, QStringLiteral("\\image\\t-a-4.bmp"));
+    hover(Label9, Image3, QStringLiteral("\\image\\t3-a-4.bmp"));
+    hover(Label8, Image3, QStringLiteral("\\image\\t3-a-3.bmp"));
+    hover(Label7, Image3, QStringLiteral("\\image\\t3-a-2.bmp"));
+    hover(Label6, Image3, QStringLiteral("\\image\\t3-a-1.bmp"));
+    hover(Label14, Image2, QStringLiteral("\\image\\t2-a-2.bmp"));
+    hover(Label13, Image2, QStringLiteral("\\image\\t2-a-4.bmp"));
+    hover(Label3, Image2, QStringLiteral("\\image\\t2-a-3.bmp"));
+    hover(Label2, Image2, QStringLiteral("\\image\\t2-a-1.bmp"));
+    connect(Label1, &HotSpot::mouseMoved, Image5, &QWidget::show);
+    connect(Image4, &Picture::mouseMoved, Image5, &QWidget::hide);
+
+    connect(&services_.assistant, &Assistant::returnHome, this, [this] {
+        services_.assistant.setTop(homeTop);
+        services_.assistant.setLeft(homeLeft);
+    });
+
+    load();
+}
+
+mumain::~mumain()
+{
+    for (const QPointer<ModeScreen>& screen : opened_)
+        delete screen.data();
+}
+
+void mumain::load()
+{
+    musicState = 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{Check[6], Check[1], Check[2], Label1, Image5, Option12, Image2,
+                                                      Image3, Image4})
+        w->hide();
+    startCharacter();
+    Timer1->setEnabled(false);
+    for (size_t i = 3; i <= 10; ++i)
+        Check[i]->hide();
+    Option13->hide();
+}
+
+void mumain::startCharacter()
+{
+    const QPoint home = suite::startCharacter(services_.assistant, screen_);
+    homeLeft = home.x();
+    homeTop = home.y();
+}
+
+void mumain::showMenu()
+{
+    show();
+    raise();
+    activateWindow();
+    emit menuShown();
+}
+
+ModeScreen* mumain::openedScreen(Screen screen) const { return opened_[static_cast<size_t>(screen)].data(); }
+
+// A loaded form is shown again as it is; an unloaded one is built anew.
+ModeScreen* mumain::openScreen(Screen screen)
+{
+    QPointer<ModeScreen>& slot = opened_[static_cast<size_t>(screen)];
+    if (!slot) {
+        slot = factory_(screen, *this);
+        if (!slot)
+            return nullptr;
+        connect(slot, &ModeScreen::unloaded, this, [&slot] { slot = nullptr; });
+    }
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot;
+}
+
+void mumain::hover(HotSpot* label, Picture* image, const QString& relativePath)
+{
+    connect(label, &HotSpot::mouseMoved, image, [image, relativePath] {
+        image->load(relativePath);
+        image->show();
+    });
+}
+
+void mumain::Picture1MouseMove()
+{
+    Image1->hide();
+    Image2->hide();
+    Image3->hide();
+}
+
+void mumain::Label10Click()
+{
+    Image4->show();
+    for (size_t i = 3; i <= 10; ++i)
+        Check[i]->show();
+    Check[1]->show();
+    Check[2]->show();
+    Label1->show();
+}
+
+void mumain::Label1Click()
+{
+    Label1->hide();
+    Check[1]->hide();
+    Check[2]->hide();
+    // The music players are never visible, so hiding them again changes nothing on screen.
+    Image4->hide();
+    Image5->hide();
+    for (size_t i = 3; i <= 10; ++i)
+        Check[i]->hide();
+    Option13->hide();
+    Option12->hide();
+}
+
+void mumain::Label11Click()
+{
+    musicPlayersClose();
+    services_.programs.quit();
+}
+
+void mumain::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Label11Click();
+}
+
+void mumain::Label12Click()
+{
+    if (effectsOn())
+        services_.assistant.speak(helpText());
+}
+
+void mumain::Timer1Tick() { services_.programs.quit(); }
+
+void mumain::musicPlayersClose()
+{
+    for (int n : MusicPlayers)
+        mid[static_cast<size_t>(n)]->close();
+}
+
+}  // namespace suite::tavomi

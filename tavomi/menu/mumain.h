@@ -1,0 +1,102 @@
+#pragma once
+#include "formtimer.h"
+#include "hotspot.h"
+#include "passagestate.h"
+#include "picture.h"
+#include "screenhost.h"
+#include "services.h"
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace suite::tavomi {
+
+// Builds a mode's window on its host; the main menu shows it.
+using ScreenFactory = std::function<ModeScreen*(Screen, ScreenHost&)>;
+
+// The main menu: the hub of the typing program. It owns the character's home, the effects
+// switch Option12 and the exit timer Timer1; every mode window is shown over it.
+class mumain : public QWidget, public ScreenHost {
+    Q_OBJECT
+public:
+    mumain(Services& services, ScreenFactory factory, const QSize& screenPixels);
+    ~mumain() override;
+
+    // What its screens may ask of it.
+    Services& services() override { return services_; }
+    bool effectsOn() const override { return Option12->isChecked(); }
+    void showMenu() override;  // visible and in front
+    PassageState& passageState() override { return passages; }
+    ModeScreen* openScreen(Screen screen) override;
+
+    // The exit timer: a form that wants the program to end after a short pause enables it.
+    FormTimer* exitTimer() { return Timer1; }
+    ModeScreen* openedScreen(Screen screen) const;
+
+    // Handlers, named as the form's events.
+    void Picture1MouseMove();
+    void Label1Click();   // closes the option panel
+    void Label10Click();  // opens the option panel
+    void Label11Click();  // "end"
+    void Label12Click();  // "h"
+    void Timer1Tick();
+
+    int homeLeft = 0;
+    int homeTop = 0;
+    int musicState = 1;
+    // The passage of the long-text drill and the typing test: it outlives their screens.
+    PassageState passages;
+
+    // Controls, bottom-most first as they stack.
+    Picture* Picture1;
+    HotSpot* Label4;
+    HotSpot* Label5;
+    Picture* Image1;
+    Picture* Image2;
+    HotSpot* Label2;
+    HotSpot* Label3;
+    HotSpot* Label13;
+    HotSpot* Label14;
+    Picture* Image3;
+    HotSpot* Label6;
+    HotSpot* Label7;
+    HotSpot* Label8;
+    HotSpot* Label9;
+    HotSpot* Label10;
+    HotSpot* Label11;
+    HotSpot* Label12;
+    Picture* Image4;
+    Picture* Image5;
+    HotSpot* Label1;
+    std::array<QCheckBox*, 11> Check{};  // Check1 to Check10 at their own numbers
+    QRadioButton* Option12;
+    QRadioButton* Option13;
+    FormTimer* Timer1;
+    // Music players mid2 and mid4 to mid10 (mid3 does not exist).
+    std::array<std::unique_ptr<SoundPlayer>, 11> mid;
+
+signals:
+    void menuShown();
+
+protected:
+    // Closing the main menu from the window manager ends the program as "end" does.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void load();
+    void startCharacter();
+    void hover(HotSpot* label, Picture* image, const QString& relativePath);
+    void musicPlayersClose();
+
+    Services& services_;
+    ScreenFactory factory_;
+    QSize screen_;
+    std::array<QPointer<ModeScreen>, 10> opened_;
+};
+
+}  // namespace suite::tavomi

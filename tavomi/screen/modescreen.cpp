@@ -1,0 +1,59 @@
+#include "modescreen.h"
+
+#include "screenhost.h"
+#include "screenwindow.h"
+
+#include <QCloseEvent>
+
+namespace suite::tavomi {
+
+ModeScreen::ModeScreen(ScreenHost& menu, const Layout& layout)
+    : menu_(menu), stopOnUnload_(layout.stopOnUnload), order_(layout.order)
+{
+    setWindowTitle(layout.caption);
+    setupScreenWindow(*this, layout.widthTwips, layout.heightTwips);
+    Image1 = new Picture(this, QRect(0, 0, layout.widthTwips, layout.heightTwips));
+    Image1->load(layout.picture);
+    if (!layout.backTwips.isNull()) {
+        Back = new HotSpot(this, layout.backTwips);
+        connect(Back, &HotSpot::clicked, this, &ModeScreen::BackClick);
+    }
+}
+
+void ModeScreen::BackClick()
+{
+    if (order_ == ReturnOrder::StopMenuUnload) {
+        menu_.services().assistant.stop();
+        menu_.showMenu();
+        unload();
+    } else {
+        menu_.showMenu();
+        unload();
+        menu_.services().assistant.stop();
+    }
+}
+
+void ModeScreen::closeEvent(QCloseEvent* event)
+{
+    if (!unloaded_) {
+        if (Back)
+            BackClick();
+        else
+            unload();
+    }
+    event->accept();
+}
+
+void ModeScreen::unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    if (stopOnUnload_)
+        menu_.services().assistant.stop();
+    hide();
+    emit unloaded();
+    deleteLater();
+}
+
+}  // namespace suite::tavomi
