@@ -16,7 +16,7 @@ public:
     static constexpr int Korean = 1042;
     static constexpr int English = 1033;
 
-    virtual void load() = 0;  // LoadCharacter "Genie"
+    virtual void load() = 0;  // brings the character in, ready to be shown
     virtual void setSoundEffectsOn(bool on) = 0;
     virtual void setLanguageId(int id) = 0;
     virtual int languageId() const = 0;

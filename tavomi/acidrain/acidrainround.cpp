@@ -1,3 +1,4 @@
+// Acid Rain's rules: the rain, the landings, the sent words and the levels.
 #include "acidrainround.h"
 
 #include "typingmarks.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Acid Rain (산성비): seven words fall, the player types them away before they land.
 #include "acidrainround.h"
 #include "formtimer.h"
 #include "hangul/hangultextbox.h"

@@ -1,3 +1,4 @@
+// Acid Rain's table of the ten best hit counts: reading, placing and writing it.
 #include "scoretable.h"
 
 #include "cp949.h"

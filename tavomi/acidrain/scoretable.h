@@ -1,4 +1,5 @@
 #pragma once
+// Acid Rain's table of the ten best hit counts, as the file xkwk.txt holds it.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

@@ -1,3 +1,4 @@
+// The passage menu of the long-text practice: five passages to choose from.
 #include "form10.h"
 
 #include "form4.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The passage menu of the long-text practice: five passages to choose from.
 #include "passagelist.h"
 
 namespace suite::tavomi {

@@ -1,3 +1,4 @@
+// The passage menu of the typing test: five passages to choose from.
 #include "form11.h"
 
 #include "form5.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The passage menu of the typing test: five passages to choose from.
 #include "passagelist.h"
 
 namespace suite::tavomi {

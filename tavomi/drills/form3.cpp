@@ -1,3 +1,4 @@
+// Short-sentence practice (짧은글 연습): one sentence at a time, marked as it is typed.
 #include "form3.h"
 
 #include "captions.h"

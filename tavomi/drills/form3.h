@@ -1,4 +1,5 @@
 #pragma once
+// Short-sentence practice (짧은글 연습): one sentence at a time, marked as it is typed.
 #include "formtimer.h"
 #include "hangul/hangultextbox.h"
 #include "modescreen.h"

@@ -1,3 +1,4 @@
+// Long-text practice (긴글연습): a passage typed page by page.
 #include "form4.h"
 
 #include "screenhost.h"

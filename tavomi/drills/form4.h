@@ -1,4 +1,5 @@
 #pragma once
+// Long-text practice (긴글연습): a passage typed page by page.
 #include "passagescreen.h"
 
 namespace suite::tavomi {

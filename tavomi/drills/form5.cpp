@@ -1,3 +1,4 @@
+// The timed typing test (타자검정): a passage typed against a countdown.
 #include "form5.h"
 
 #include "captions.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The timed typing test (타자검정): a passage typed against a countdown.
 #include "passagescreen.h"
 
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// Key-position practice (기본 자리 연습): one key at a time, shown on the keyboard.
 #include "form6.h"
 
 #include "captions.h"

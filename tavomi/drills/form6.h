@@ -1,4 +1,5 @@
 #pragma once
+// Key-position practice (기본 자리 연습): one key at a time, shown on the keyboard.
 #include "hangul/hangultextbox.h"
 #include "keytable.h"
 #include "modescreen.h"

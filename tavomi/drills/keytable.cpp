@@ -1,3 +1,4 @@
+// Which key the key-position practice asks for, and where it sits on the keyboard.
 #include "keytable.h"
 
 namespace suite::tavomi {

@@ -1,4 +1,5 @@
 #pragma once
+// Which key the key-position practice asks for, and where it sits on the keyboard.
 #include <QString>
 #include <array>
 

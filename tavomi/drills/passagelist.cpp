@@ -1,3 +1,4 @@
+// What both passage menus share: five titles, each opening its drill.
 #include "passagelist.h"
 
 namespace suite::tavomi {

@@ -1,4 +1,5 @@
 #pragma once
+// What both passage menus share: five titles, each opening its drill.
 #include "modescreen.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The passages of the long-text practice and the typing test.
 #include "passages.h"
 
 #include <array>

@@ -1,4 +1,5 @@
 #pragma once
+// The passages of the long-text practice and the typing test.
 #include <QString>
 
 namespace suite::tavomi {

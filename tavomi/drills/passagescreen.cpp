@@ -1,3 +1,4 @@
+// What the long-text practice and the typing test share: three lines typed under their targets.
 #include "passagescreen.h"
 
 #include "captions.h"

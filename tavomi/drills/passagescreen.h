@@ -1,4 +1,5 @@
 #pragma once
+// What the long-text practice and the typing test share: three lines typed under their targets.
 #include "formtimer.h"
 #include "hangul/hangultextbox.h"
 #include "modescreen.h"

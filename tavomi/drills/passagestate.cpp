@@ -1,3 +1,4 @@
+// Where a passage stands: the text, the next position and the line being typed.
 #include "passagestate.h"
 
 namespace suite::tavomi {

@@ -1,4 +1,5 @@
 #pragma once
+// Where a passage stands: the text, the next position and the line being typed.
 #include <QString>
 #include <array>
 

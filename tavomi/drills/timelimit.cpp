@@ -1,3 +1,4 @@
+// The typing test's time field and countdown captions.
 #include "timelimit.h"
 
 #include "leadingnumber.h"

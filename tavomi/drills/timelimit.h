@@ -1,4 +1,5 @@
 #pragma once
+// The typing test's time field and countdown captions.
 #include <QString>
 
 namespace suite::tavomi {

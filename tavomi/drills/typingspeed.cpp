@@ -1,3 +1,4 @@
+// The short-sentence practice's typing speed.
 #include "typingspeed.h"
 
 #include <array>

@@ -1,4 +1,5 @@
 #pragma once
+// The short-sentence practice's typing speed.
 #include <optional>
 
 namespace suite::tavomi {

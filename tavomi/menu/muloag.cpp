@@ -1,3 +1,4 @@
+// Tavomi's splash (muloag): the title picture shown while the program starts.
 #include "muloag.h"
 
 namespace suite::tavomi {

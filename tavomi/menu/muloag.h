@@ -1,4 +1,5 @@
 #pragma once
+// Tavomi's splash (muloag): the title picture shown while the program starts.
 #include "services.h"
 #include "splashwindow.h"
 

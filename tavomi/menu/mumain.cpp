@@ -1,3 +1,4 @@
+// Tavomi's main menu (mumain, 타자 프로그램): every mode, the option panel and the way out.
 #include "mumain.h"
 
 #include "characterstart.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Tavomi's main menu (mumain, 타자 프로그램): every mode, the option panel and the way out.
 #include "formtimer.h"
 #include "hotspot.h"
 #include "passagestate.h"

@@ -1,3 +1,4 @@
+// The table that builds each mode's screen for the main menu.
 #include "screens.h"
 
 #include "form1.h"

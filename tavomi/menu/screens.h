@@ -1,4 +1,5 @@
 #pragma once
+// The table that builds each mode's screen for the main menu.
 #include "mumain.h"
 
 namespace suite::tavomi {

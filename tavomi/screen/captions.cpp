@@ -1,3 +1,4 @@
+// Labels over a screen's picture, and the counters their captions show.
 #include "captions.h"
 
 #include "captionlabel.h"

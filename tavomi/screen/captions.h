@@ -1,4 +1,5 @@
 #pragma once
+// Labels over a screen's picture, and the counters their captions show.
 #include <QFont>
 #include <QLabel>
 

@@ -1,3 +1,4 @@
+// A mode's window over the main menu: its picture, its back hot-spot and its way home.
 #include "modescreen.h"
 
 #include "screenhost.h"

@@ -1,4 +1,5 @@
 #pragma once
+// A mode's window over the main menu: its picture, its back hot-spot and its way home.
 #include "hotspot.h"
 #include "picture.h"
 

@@ -1,3 +1,4 @@
+// The o/x marks under a typed line, and a typed line without its blanks.
 #include "typingmarks.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// The o/x marks under a typed line, and a typed line without its blanks.
 #include <QString>
 #include <vector>
 
