@@ -1,6 +1,7 @@
 #pragma once
 // What the drills' tests share: a main menu on test doubles, clicks at window places given in
 // twips, and typing as a user does (Latin keys on the two-set keyboard, uppercase with Shift).
+#include "clicks.h"
 #include "fakes.h"
 #include "mumain.h"
 #include "passagescreen.h"
@@ -83,16 +84,6 @@ protected:
     // Effects on or off, as the option panel leaves them.
     void setEffects(bool on) { (on ? menu->Option12 : menu->Option13)->setChecked(true); }
 
-    void clickAt(QWidget* window, QPoint pos)
-    {
-        QTest::mouseMove(window->windowHandle(), pos);
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pos);
-        QCoreApplication::processEvents();
-    }
-    void clickAt(QWidget* window, const QRect& twips)
-    {
-        clickAt(window, twipsRect(twips.x(), twips.y(), twips.width(), twips.height()).center());
-    }
     // The mode's window once it is on screen, or null.
     template <class Form>
     Form* shown(tavomi::Screen screen)
@@ -128,3 +119,6 @@ private slots:
 };
 
 }  // namespace suite::test
+
+// The drills' tests click from their own classes outside this namespace.
+using suite::test::clickAt;

@@ -3,6 +3,7 @@
 // by script. The program folder is a temporary one with short word lists of our own.
 #include "acidrain.h"
 #include "captionlabel.h"
+#include "clicks.h"
 #include "cp949.h"
 #include "fakes.h"
 #include "form1.h"
@@ -10,7 +11,6 @@
 #include "programfolder.h"
 #include "scoretable.h"
 #include "screens.h"
-#include "twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +20,8 @@
 
 using namespace suite;
 using namespace suite::tavomi;
+using suite::test::centreOf;
+using suite::test::clickAt;
 
 namespace {
 
@@ -29,8 +31,6 @@ using Heights = std::array<int, Form1::Slots>;
 const QStringList Korean{u"안녕"_qs, u"하늘"_qs, u"바다"_qs, u"나무"_qs, u"사과"_qs, u"구름"_qs, u"바람"_qs, u"노래"_qs};
 const QStringList KoreanKeys{"dkssud", "gksmf", "qkek", "skan", "tkrhk", "rnfma", "qkfka", "shfo"};
 const QStringList English{"apple", "river", "house", "garden", "window", "paper", "music", "tiger"};
-
-QPoint centreOf(int left, int top, int width, int height) { return twipsRect(left, top, width, height).center(); }
 
 bool copyAsCp949(const QString& fixture, const QString& target)
 {
@@ -71,12 +71,6 @@ private:
             fakes->random.values.push_back((s + 0.5) / limit);
     }
 
-    void clickAt(QWidget* window, QPoint pos)
-    {
-        QTest::mouseMove(window->windowHandle(), pos);
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pos);
-        QCoreApplication::processEvents();
-    }
     void clickKorean() { clickAt(form, centreOf(4200, 4920, 615, 615)); }
     void clickEnglish() { clickAt(form, centreOf(5040, 4920, 735, 735)); }
     void clickGo() { clickAt(form, centreOf(6240, 4920, 735, 615)); }
