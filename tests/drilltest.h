@@ -66,11 +66,15 @@ inline QStringList linesOf(const tavomi::PassageScreen* screen)
     return out;
 }
 
-// A fresh main menu for every test function, on test doubles, reading the assembled program folder.
+// A fresh main menu for every test function, on test doubles, reading the assembled program folder
+// unless a test points it elsewhere.
 class DrillTest : public QObject {
     Q_OBJECT
 
 protected:
+    // The program folder every test function starts from; a drill's test may point it at a
+    // fixture folder of its own.
+    QString folder = qEnvironmentVariable("SUITE_DIR");
     std::unique_ptr<FakeServices> fakes;
     std::unique_ptr<tavomi::mumain> menu;
 
@@ -103,7 +107,7 @@ protected:
 private slots:
     void init()
     {
-        setProgramFolder(qEnvironmentVariable("SUITE_DIR"));
+        setProgramFolder(folder);
         fakes = std::make_unique<FakeServices>();
         menu = std::make_unique<tavomi::mumain>(fakes->services, tavomi::createScreen, QSize(1024, 768));
         menu->showMenu();

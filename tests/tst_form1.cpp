@@ -6,6 +6,7 @@
 #include "clicks.h"
 #include "cp949.h"
 #include "fakes.h"
+#include "fixturefiles.h"
 #include "form1.h"
 #include "mumain.h"
 #include "programfolder.h"
@@ -34,13 +35,7 @@ const QStringList English{"apple", "river", "house", "garden", "window", "paper"
 
 bool copyAsCp949(const QString& fixture, const QString& target)
 {
-    QFile in(QStringLiteral(ACIDRAIN_FIXTURES "/") + fixture);
-    QFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return false;
-    QString text = QString::fromUtf8(in.readAll());
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return out.write(encodeCp949(text)) >= 0;
+    return test::copyAsCp949(QStringLiteral(ACIDRAIN_FIXTURES "/") + fixture, target);
 }
 
 }  // namespace
