@@ -293,10 +293,21 @@ private slots:
         QCOMPARE(fakes->sound.logOf(QStringLiteral("mid2")), QStringList{"close"});
     }
 
+    // The exit timer rests until a form enables it; then, after a pause of 1.25 s, its tick ends
+    // the program there and then: unlike "end" it closes no music, asks nothing, says nothing.
     void exitTimerEndsTheProgram()
     {
-        menu->exitTimer()->setEnabled(true);
-        QTRY_COMPARE_WITH_TIMEOUT(fakes->programs.quits, 1, 3000);
+        FormTimer* timer = menu->exitTimer();
+        QVERIFY(!timer->isEnabled());
+        QCOMPARE(timer->interval(), 1250);
+        fakes->assistant.calls.clear();
+        fakes->sound.log.clear();
+
+        emit timer->tick();  // as the timer does once the pause is over
+        QCOMPARE(fakes->programs.quits, 1);
+        QCOMPARE(fakes->sound.log, QStringList());
+        QCOMPARE(fakes->assistant.calls, QStringList());
+        QCOMPARE(fakes->dialogs.messages.size(), size_t(0));
     }
 };
 
