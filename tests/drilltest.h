@@ -1,6 +1,7 @@
 #pragma once
 // What the drills' tests share: a main menu on test doubles, clicks at window places given in
 // twips, and typing as a user does (Latin keys on the two-set keyboard, uppercase with Shift).
+#include "captionlabel.h"
 #include "clicks.h"
 #include "fakes.h"
 #include "mumain.h"
@@ -88,6 +89,24 @@ protected:
     // Effects on or off, as the option panel leaves them.
     void setEffects(bool on) { (on ? menu->Option12 : menu->Option13)->setChecked(true); }
 
+    // Turns the pages of a started passage screen with Enter until its lines run out: every line
+    // of the passage stands whole in its label, drawn at the size of all the others.
+    static void everyLineStandsWhole(tavomi::PassageScreen* form)
+    {
+        int pages = 0;
+        while (!form->lb[0]->text().isEmpty()) {
+            for (const QLabel* line : form->lb) {
+                const auto* caption = qobject_cast<const CaptionLabel*>(line);
+                QVERIFY(caption);
+                QVERIFY2(caption->captionFits() && caption->fittedFont() == caption->font(), qPrintable(line->text()));
+            }
+            for (QWidget* box : form->Text1)
+                QTest::keyClick(box, Qt::Key_Return);
+            ++pages;
+            QVERIFY2(pages <= 20, "the pages never run out");
+        }
+        QVERIFY(pages > 0);
+    }
     // The mode's window once it is on screen, or null.
     template <class Form>
     Form* shown(tavomi::Screen screen)
