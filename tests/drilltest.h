@@ -1,6 +1,8 @@
 #pragma once
 // What the drills' tests share: a main menu on test doubles, clicks at window places given in
 // twips, and typing as a user does (Latin keys on the two-set keyboard, uppercase with Shift).
+#include "captionlabel.h"
+#include "clicks.h"
 #include "fakes.h"
 #include "mumain.h"
 #include "passagescreen.h"
@@ -65,11 +67,15 @@ inline QStringList linesOf(const tavomi::PassageScreen* screen)
     return out;
 }
 
-// A fresh main menu for every test function, on test doubles, reading the assembled program folder.
+// A fresh main menu for every test function, on test doubles, reading the assembled program folder
+// unless a test points it elsewhere.
 class DrillTest : public QObject {
     Q_OBJECT
 
 protected:
+    // The program folder every test function starts from; a drill's test may point it at a
+    // fixture folder of its own.
+    QString folder = qEnvironmentVariable("SUITE_DIR");
     std::unique_ptr<FakeServices> fakes;
     std::unique_ptr<tavomi::mumain> menu;
 
@@ -83,15 +89,23 @@ protected:
     // Effects on or off, as the option panel leaves them.
     void setEffects(bool on) { (on ? menu->Option12 : menu->Option13)->setChecked(true); }
 
-    void clickAt(QWidget* window, QPoint pos)
+    // Turns the pages of a started passage screen with Enter until its lines run out: every line
+    // of the passage stands whole in its label, drawn at the size of all the others.
+    static void everyLineStandsWhole(tavomi::PassageScreen* form)
     {
-        QTest::mouseMove(window->windowHandle(), pos);
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pos);
-        QCoreApplication::processEvents();
-    }
-    void clickAt(QWidget* window, const QRect& twips)
-    {
-        clickAt(window, twipsRect(twips.x(), twips.y(), twips.width(), twips.height()).center());
+        int pages = 0;
+        while (!form->lb[0]->text().isEmpty()) {
+            for (const QLabel* line : form->lb) {
+                const auto* caption = qobject_cast<const CaptionLabel*>(line);
+                QVERIFY(caption);
+                QVERIFY2(caption->captionFits() && caption->fittedFont() == caption->font(), qPrintable(line->text()));
+            }
+            for (QWidget* box : form->Text1)
+                QTest::keyClick(box, Qt::Key_Return);
+            ++pages;
+            QVERIFY2(pages <= 20, "the pages never run out");
+        }
+        QVERIFY(pages > 0);
     }
     // The mode's window once it is on screen, or null.
     template <class Form>
@@ -112,7 +126,7 @@ protected:
 private slots:
     void init()
     {
-        setProgramFolder(qEnvironmentVariable("SUITE_DIR"));
+        setProgramFolder(folder);
         fakes = std::make_unique<FakeServices>();
         menu = std::make_unique<tavomi::mumain>(fakes->services, tavomi::createScreen, QSize(1024, 768));
         menu->showMenu();
@@ -128,3 +142,6 @@ private slots:
 };
 
 }  // namespace suite::test
+
+// The drills' tests click from their own classes outside this namespace.
+using suite::test::clickAt;

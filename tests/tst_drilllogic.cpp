@@ -90,31 +90,27 @@ private slots:
         QCOMPARE(trimBlanks(QStringLiteral("   ")), QString());
     }
 
-    void passagesHaveTheirLengths_data()
+    // Each passage, the drill's and the test's, is Korean prose on one line for the screens to cut
+    // into lines of 27; the drill's and the test's screens check that each of those lines stands
+    // whole in its label. The test reads its own copy of the first passage and the drill's others.
+    void passagesAreKoreanProseOnOneLine_data()
     {
         QTest::addColumn<int>("n");
-        QTest::addColumn<int>("drill");
-        QTest::addColumn<int>("test");
-        QTest::newRow("1") << 1 << 591 << 595;
-        QTest::newRow("2") << 2 << 583 << 583;
-        QTest::newRow("3") << 3 << 574 << 574;
-        QTest::newRow("4") << 4 << 589 << 589;
-        QTest::newRow("5") << 5 << 586 << 586;
+        for (int n = 1; n <= 5; ++n)
+            QTest::newRow(qPrintable(QString::number(n))) << n;
     }
 
-    void passagesHaveTheirLengths()
+    void passagesAreKoreanProseOnOneLine()
     {
         QFETCH(int, n);
-        QFETCH(int, drill);
-        QFETCH(int, test);
-        const QString text = passage(n);
-        QCOMPARE(text.size(), drill);
-        QCOMPARE(testPassage(n).size(), test);
-        QVERIFY(!text.contains(u'\n'));
-        // Korean prose: most characters are syllables.
-        const auto syllables = std::count_if(text.cbegin(), text.cend(),
-                                             [](QChar c) { return c.unicode() >= 0xAC00 && c.unicode() < 0xD7A4; });
-        QVERIFY(syllables > drill * 2 / 3);
+        for (const QString& text : {passage(n), testPassage(n)}) {
+            QVERIFY(!text.contains(u'\n') && !text.contains(u'\r'));
+            // Mostly syllables, so none is empty either.
+            const auto syllables = std::count_if(text.cbegin(), text.cend(),
+                                                 [](QChar c) { return c.unicode() >= 0xAC00 && c.unicode() < 0xD7A4; });
+            QVERIFY(syllables > text.size() * 2 / 3);
+        }
+        QCOMPARE(testPassage(n) == passage(n), n != 1);
     }
 
     void noPassageOutsideOneToFive()

@@ -3,14 +3,15 @@
 // by script. The program folder is a temporary one with short word lists of our own.
 #include "acidrainround.h"
 #include "captionlabel.h"
+#include "clicks.h"
 #include "cp949.h"
 #include "fakes.h"
+#include "fixturefiles.h"
 #include "form1.h"
 #include "mumain.h"
 #include "programfolder.h"
 #include "scoretable.h"
 #include "screens.h"
-#include "twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,8 @@
 
 using namespace suite;
 using namespace suite::tavomi;
+using suite::test::centreOf;
+using suite::test::clickAt;
 
 namespace {
 
@@ -30,17 +33,9 @@ const QStringList Korean{u"안녕"_qs, u"하늘"_qs, u"바다"_qs, u"나무"_qs,
 const QStringList KoreanKeys{"dkssud", "gksmf", "qkek", "skan", "tkrhk", "rnfma", "qkfka", "shfo"};
 const QStringList English{"apple", "river", "house", "garden", "window", "paper", "music", "tiger"};
 
-QPoint centreOf(int left, int top, int width, int height) { return twipsRect(left, top, width, height).center(); }
-
 bool copyAsCp949(const QString& fixture, const QString& target)
 {
-    QFile in(QStringLiteral(ACIDRAIN_FIXTURES "/") + fixture);
-    QFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return false;
-    QString text = QString::fromUtf8(in.readAll());
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return out.write(encodeCp949(text)) >= 0;
+    return test::copyAsCp949(QStringLiteral(ACIDRAIN_FIXTURES "/") + fixture, target);
 }
 
 }  // namespace
@@ -71,12 +66,6 @@ private:
             fakes->random.values.push_back((s + 0.5) / limit);
     }
 
-    void clickAt(QWidget* window, QPoint pos)
-    {
-        QTest::mouseMove(window->windowHandle(), pos);
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pos);
-        QCoreApplication::processEvents();
-    }
     void clickKorean() { clickAt(form, centreOf(4200, 4920, 615, 615)); }
     void clickEnglish() { clickAt(form, centreOf(5040, 4920, 735, 735)); }
     void clickGo() { clickAt(form, centreOf(6240, 4920, 735, 615)); }

@@ -1,7 +1,9 @@
 // The short-sentence drill driven as a user would: the menu entry, "GO click", keys typed in
-// Hangul mode, Enter; the seconds counter is ticked by hand.
+// Hangul mode, Enter; the seconds counter is ticked by hand. The program folder is a temporary
+// one with a sentence list of our own.
 #include "cp949.h"
 #include "drilltest.h"
+#include "fixturefiles.h"
 #include "form3.h"
 
 #include <QDir>
@@ -14,11 +16,23 @@ using namespace suite::tavomi;
 
 namespace {
 
-constexpr int Short = 28;  // "배움에는 끝이 없다." (11 characters)
-constexpr int Next = 53;   // "백지장도 맞들면 낫다." (12 characters)
+// The fixture list: five sentences of different lengths. The two the tests type are apart, so a
+// draw one off brings neither, and the second is one longer than the first, so a speed or a row
+// of marks worked out from the wrong sentence shows.
+constexpr int Sentences = 5;
+constexpr int Short = 2;  // "배움에는 끝이 없다." (11 characters)
+constexpr int Next = 4;   // "백지장도 맞들면 낫다." (12 characters)
 
 // The random value that draws this position among n.
-double drawOf(int position, int n = 100) { return (position - 0.5) / n; }
+double drawOf(int position, int n = Sentences) { return (position - 0.5) / n; }
+
+// A temporary program folder whose sentence list is this text, written as the build writes it.
+bool writeSentenceList(const QTemporaryDir& dir, const QString& text)
+{
+    QFile file(dir.filePath(QStringLiteral("txt/타자문장.txt")));
+    return QDir(dir.path()).mkpath(QStringLiteral("txt")) && file.open(QIODevice::WriteOnly) &&
+           file.write(encodeCp949(text)) >= 0;
+}
 
 }  // namespace
 
@@ -26,10 +40,11 @@ class TestForm3 : public test::DrillTest {
     Q_OBJECT
 
 private:
+    QTemporaryDir fixture;
     QStringList sentences;
 
     // Opens the drill from the menu with these sentence positions to be drawn, in order.
-    Form3* open(const QList<int>& positions, int among = 100)
+    Form3* open(const QList<int>& positions, int among = Sentences)
     {
         for (int p : positions)
             fakes->random.values.push_back(drawOf(p, among));
@@ -58,10 +73,17 @@ private:
 private slots:
     void initTestCase()
     {
-        setProgramFolder(qEnvironmentVariable("SUITE_DIR"));
+        QVERIFY(fixture.isValid());
+        QVERIFY(QDir(fixture.path()).mkpath(QStringLiteral("txt")));
+        QVERIFY(test::copyAsCp949(QStringLiteral(DRILL_FIXTURES "/sentences.txt"),
+                                  fixture.filePath(QStringLiteral("txt/타자문장.txt"))));
+        folder = fixture.path();
+        setProgramFolder(folder);
         sentences = readItems(QStringLiteral("\\txt\\타자문장.txt"), 100);
         QCOMPARE(sentences.value(Short), QStringLiteral("배움에는 끝이 없다."));
         QCOMPARE(sentences.value(Next), QStringLiteral("백지장도 맞들면 낫다."));
+        QVERIFY(!sentences.value(Sentences).isEmpty());
+        QVERIFY(sentences.value(Sentences + 1).isEmpty());
     }
 
     void loadHidesTheSentenceAndReadiesTheKeySound()
@@ -271,13 +293,9 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        QDir(dir.path()).mkpath(QStringLiteral("txt"));
         const QString longSentence = QStringLiteral("하늘 높이 떠오른 연이 바람을 타고 멀리 날아간다");
         QVERIFY(longSentence.size() > 23);
-        QFile file(dir.path() + QStringLiteral("/txt/타자문장.txt"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(encodeCp949(QStringLiteral("가나다\r\n") + longSentence + QStringLiteral("\r\n라마\r\n")));
-        file.close();
+        QVERIFY(writeSentenceList(dir, QStringLiteral("가나다\r\n") + longSentence + QStringLiteral("\r\n라마\r\n")));
         setProgramFolder(dir.path());
 
         Form3* form = open({2, 1}, 3);
@@ -301,6 +319,28 @@ private slots:
             enter(form);
             QVERIFY(!form->Label6->text().isEmpty());
         }
+    }
+
+    // A full list draws among all its hundred sentences, from the first to the last.
+    void fullListDrawsAmongAllItsSentences()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString list;
+        for (int n = 1; n <= 100; ++n)
+            list += QStringLiteral("문장 %1\r\n").arg(n);
+        QVERIFY(writeSentenceList(dir, list));
+        setProgramFolder(dir.path());
+
+        Form3* form = open({100, 1}, 100);
+        QVERIFY(form);
+        QCOMPARE(form->Label6->text(), QStringLiteral("문장 100"));
+        start(form);
+        test::typeKorean(form->Text1, QStringLiteral("틀림"));
+        seconds(form, 2);
+        enter(form);
+        QCOMPARE(form->Label8->text(), QStringLiteral("틀렸다"));
+        QCOMPARE(form->Label6->text(), QStringLiteral("문장 1"));
     }
 };
 

@@ -176,6 +176,22 @@ private slots:
         QCOMPARE(fakes->assistant.requests(), QStringList());
     }
 
+    void everyLineOfThePassageStandsWhole_data()
+    {
+        QTest::addColumn<int>("passage");
+        for (int n = 1; n <= 5; ++n)
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+
+    void everyLineOfThePassageStandsWhole()
+    {
+        QFETCH(int, passage);
+        Form4* form = open(passage);
+        QVERIFY(form);
+        start(form);
+        everyLineStandsWhole(form);
+    }
+
     void startAgainKeepsThePageAndTheLine()
     {
         Form4* form = open(4);

@@ -179,6 +179,26 @@ private slots:
         QCOMPARE(test::linesOf(form), test::pageOf(testPassage(3), 1));
     }
 
+    // The test's passages, its own copy of the first among them, in its wider line labels.
+    void everyLineOfThePassageStandsWhole_data()
+    {
+        QTest::addColumn<QRect>("title");
+        QTest::newRow("1") << QRect(1800, 1200, 1575, 375);
+        QTest::newRow("2") << QRect(1800, 1560, 1455, 375);
+        QTest::newRow("3") << QRect(2040, 2040, 1095, 375);
+        QTest::newRow("4") << QRect(1440, 2400, 2175, 375);
+        QTest::newRow("5") << QRect(2160, 2880, 855, 375);
+    }
+
+    void everyLineOfThePassageStandsWhole()
+    {
+        QFETCH(QRect, title);
+        Form5* form = openByMenu(title);
+        QVERIFY(form);
+        start(form);
+        everyLineStandsWhole(form);
+    }
+
     void startAgainRestartsTheCountdownOnly()
     {
         Form5* form = openDirectly();

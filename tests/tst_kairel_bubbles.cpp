@@ -1,6 +1,7 @@
 // Kairel's menu bubble and about bubble: where they stand, what their buttons do, and the
 // about text read out once per run.
 #include "bubbleform.h"
+#include "clicks.h"
 #include "fakes.h"
 #include "tst_kairel_support.h"
 #include "form1.h"
@@ -14,6 +15,7 @@
 
 using namespace suite;
 using namespace suite::kairel;
+using suite::test::click;
 
 class TestKairelBubbles : public QObject {
     Q_OBJECT
@@ -22,14 +24,6 @@ private:
     std::unique_ptr<test::FakeServices> fakes;
     std::unique_ptr<Form1> form;
 
-    void click(QWidget* button)
-    {
-        QWidget* window = button->window();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        const QPoint at = button->mapTo(window, button->rect().center());
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
-        QCoreApplication::processEvents();
-    }
     void ticks(Form2* about, int n)
     {
         for (int i = 0; i < n; ++i)

@@ -1,5 +1,6 @@
 // Kairel's main window driven as a user would: the start, the character's menu, collapsing,
 // the exit, the hand-over to Tavomi, the opening through the splash and the help tour.
+#include "clicks.h"
 #include "fakes.h"
 #include "tst_kairel_support.h"
 #include "form1.h"
@@ -16,12 +17,8 @@
 
 using namespace suite;
 using namespace suite::kairel;
-
-namespace {
-
-QPoint centreOf(int left, int top, int width, int height) { return twipsRect(left, top, width, height).center(); }
-
-}  // namespace
+using suite::test::centreOf;
+using suite::test::clickAt;
 
 class TestKairelForm1 : public QObject {
     Q_OBJECT
@@ -30,12 +27,6 @@ private:
     std::unique_ptr<test::FakeServices> fakes;
     std::unique_ptr<Form1> form;
 
-    void clickAt(QWidget* window, QPoint pos)
-    {
-        QTest::mouseMove(window->windowHandle(), pos);
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pos);
-        QCoreApplication::processEvents();
-    }
     void showForm()
     {
         form->show();

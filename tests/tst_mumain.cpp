@@ -1,5 +1,6 @@
 // The main menu driven as a user would: hovering, the option panel, help, end, and every mode's
 // way back home.
+#include "clicks.h"
 #include "fakes.h"
 #include "modescreen.h"
 #include "mumain.h"
@@ -12,16 +13,9 @@
 
 using namespace suite;
 using namespace suite::tavomi;
+using suite::test::centreOf;
+using suite::test::clickAt;
 Q_DECLARE_METATYPE(suite::tavomi::Screen)
-
-namespace {
-
-QPoint centreOf(int left, int top, int width, int height)
-{
-    return twipsRect(left, top, width, height).center();
-}
-
-}  // namespace
 
 class TestMainMenu : public QObject {
     Q_OBJECT
@@ -30,12 +24,6 @@ private:
     std::unique_ptr<test::FakeServices> fakes;
     std::unique_ptr<mumain> menu;
 
-    void clickAt(QWidget* window, QPoint pos)
-    {
-        QTest::mouseMove(window->windowHandle(), pos);
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pos);
-        QCoreApplication::processEvents();
-    }
     void moveTo(QPoint pos) { QTest::mouseMove(menu->windowHandle(), pos); }
 
 private slots:
@@ -305,10 +293,21 @@ private slots:
         QCOMPARE(fakes->sound.logOf(QStringLiteral("mid2")), QStringList{"close"});
     }
 
+    // The exit timer rests until a form enables it; then, after a pause of 1.25 s, its tick ends
+    // the program there and then: unlike "end" it closes no music, asks nothing, says nothing.
     void exitTimerEndsTheProgram()
     {
-        menu->exitTimer()->setEnabled(true);
-        QTRY_COMPARE_WITH_TIMEOUT(fakes->programs.quits, 1, 3000);
+        FormTimer* timer = menu->exitTimer();
+        QVERIFY(!timer->isEnabled());
+        QCOMPARE(timer->interval(), 1250);
+        fakes->assistant.calls.clear();
+        fakes->sound.log.clear();
+
+        emit timer->tick();  // as the timer does once the pause is over
+        QCOMPARE(fakes->programs.quits, 1);
+        QCOMPARE(fakes->sound.log, QStringList());
+        QCOMPARE(fakes->assistant.calls, QStringList());
+        QCOMPARE(fakes->dialogs.messages.size(), size_t(0));
     }
 };
 

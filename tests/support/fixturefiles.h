@@ -1,0 +1,12 @@
+#pragma once
+// Fixture files are kept in UTF-8 with plain line ends, so they read well in the repository; the
+// program folder holds its lists in code page 949 with CR LF.
+#include <QString>
+
+namespace suite::test {
+
+// Writes the fixture at fixturePath to target as the program folder would hold it. False when
+// either file can't be opened or the target can't be written.
+bool copyAsCp949(const QString& fixturePath, const QString& target);
+
+}  // namespace suite::test
