@@ -1,3 +1,4 @@
+// Kairel's main window: the clock, its menu and the hand-over to the typing program.
 #include "form1.h"
 
 #include "alarmentry.h"
@@ -9,6 +10,7 @@
 #include "form5.h"
 #include "form6.h"
 #include "hangul/hangultextbox.h"
+#include "helptour.h"
 #include "koreanui.h"
 #include "programfolder.h"
 #include "screenwindow.h"
@@ -17,7 +19,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QTimer>
-#include <array>
 
 namespace suite::kairel {
 namespace {
@@ -109,6 +110,9 @@ Form1::Form1(Services& services, const QSize& screenPixels, TranslucentWindow::S
 
     midcall = services_.sound.newPlayer(QStringLiteral("midcall"));
     midend = services_.sound.newPlayer(QStringLiteral("midend"));
+    firing_ = std::make_unique<AlarmFiring>(
+        alarms_, [this] { return Text4->text(); }, *midcall, services_.assistant, services_.dialogs,
+        services_.clock);
     buildMenu();
 
     Timer1 = new FormTimer(this, 1250, false);
@@ -136,7 +140,7 @@ Form1::Form1(Services& services, const QSize& screenPixels, TranslucentWindow::S
     connect(reach, &CharacterReach::menuRequested, this,
             [this](QPoint at) { agentCharacterClick(2, 0, at.x(), at.y()); });
 
-    form3_ = new Form3(*this);
+    form3_ = new Form3(alarms_, services_.assistant, *this);
     load();
 }
 
@@ -184,7 +188,7 @@ void Form1::load()
     Timer1->setEnabled(false);
     Timer2->setEnabled(false);
     Timer5->setEnabled(false);
-    form4_ = new Form4(*this);
+    form4_ = new Form4(*this, services_.dialogs, services_.programs);
     form4_->showBeside(services_.assistant, {homeLeft, homeTop}, screen_);
     followLayoutChoices();
 }
@@ -280,7 +284,7 @@ void Form1::aksemsdlClick()
 {
     services_.assistant.stop();
     if (!form2_)
-        form2_ = new Form2(*this);
+        form2_ = new Form2(services_.assistant);
     form2_->showBeside(services_.assistant, {homeLeft, homeTop}, screen_);
 }
 
@@ -310,37 +314,7 @@ void Form1::muhelpClick()
     // Hidden and shown again, the window comes to the front.
     hide();
     show();
-    struct Step {
-        QPoint to;
-        QString gesture;
-        QStringList lines;
-    };
-    const std::array<Step, 5> tour{{
-        {{350, 300}, QStringLiteral("GestureLeft"),
-         {QStringLiteral("이쪽을 봐주세요"), QStringLiteral("현재 시각을 나타내고 있습니다")}},
-        {{370, 670}, QStringLiteral("GestureRight"),
-         {QStringLiteral("다시 이쪽을 보시면 화살표모양이 있습니다."),
-          QStringLiteral("이것을 클릭하시면 시간을 나타내어 주는부분만 남기고 숨겨지게됩니다.")}},
-        {{370, 370}, QStringLiteral("GestureLeft"),
-         {QStringLiteral("이쪽에 있는 알람정보를 클릭하시면"),
-          QStringLiteral("지금까지 설정한 알람들에 대한 정보를 알수있습니다")}},
-        {{450, 370}, QStringLiteral("GestureLeft"),
-         {QStringLiteral("이곳에서는 알람을 설정하는 기능을 합니다."),
-          QStringLiteral("오전오후를 선택하고시 시간 분을 선택하세요"),
-          QStringLiteral("그리고 음성으로 할지 소리로 하실지 정하시고 음성으로 하시면 내용을 입력해 주세요")}},
-        {{570, 390}, QStringLiteral("GestureLeft"),
-         {QStringLiteral("그리고 여기있는 설정버튼을 누르시면 됩니다."), QStringLiteral("이상으로 설명을 마치겠습니다.")}},
-    }};
-    // Issued all at once; the character carries them out in order.
-    Assistant& agent = services_.assistant;
-    agent.stop();
-    for (const Step& step : tour) {
-        agent.moveTo(step.to.x(), step.to.y());
-        agent.play(step.gesture);
-        for (const QString& line : step.lines)
-            agent.speak(line);
-    }
-    agent.play(QStringLiteral("Alert"));
+    giveHelpTour(services_.assistant);
 }
 
 void Form1::muhideshowClick()
@@ -394,40 +368,18 @@ void Form1::Timer6Tick()
     muhelp->setEnabled(isVisible());
     const QString now = koreanClockText(services_.clock.now());
     Label1->setText(now);
-    checkAlarms(now);
+    firing_->check(now);
 }
 
-// Each slot compares with the time as it is when its turn comes: a box left open past the
-// second lets the later slots of that minute pass. Only a firing slot can hold the loop up, so
-// the clock is read again after each one.
-void Form1::checkAlarms(QString now)
+TypedAlarm Form1::typedAlarm() const
 {
-    for (int i = 0; i < AlarmSlots::Count; ++i) {
-        if (!firing_[size_t(i)] && alarms_.at(i).key(Text4->text()) == now) {
-            fire(i);
-            now = koreanClockText(services_.clock.now());
-        }
-    }
+    return {Combo1->currentText(), Text1->text(), Text2->text(), Option2->isChecked(), Text3->text()};
 }
 
-// While the box is open the clock keeps ticking and may check again, but never fires this slot
-// a second time; this run empties the slot it fired, whatever happened to the slot meanwhile.
-void Form1::fire(int slot)
-{
-    firing_[size_t(slot)] = true;
-    const AlarmSlot alarm = alarms_.at(slot);
-    if (alarm.isSound()) {
-        midcall->setFile(dataPath(QStringLiteral("\\sound\\Call.wav")));
-        midcall->close();
-        midcall->open();
-        midcall->play();
-        services_.dialogs.message(QStringLiteral("알람 시각 입니다"), ProgramTitle);
-    } else {
-        services_.assistant.speak(alarm.message);
-        services_.dialogs.message(alarm.message, ProgramTitle);
-    }
-    firing_[size_t(slot)] = false;
-    alarms_.empty(slot);
-}
+void Form1::showMainWindow() { show(); }
+
+void Form1::startTyping() { muxkwkClick(); }
+
+void Form1::openSchedule() { mutimeClick(); }
 
 }  // namespace suite::kairel

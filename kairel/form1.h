@@ -1,6 +1,10 @@
+// Kairel's main window: the clock, the alarm entry, its menu and the hand-over to typing.
 #pragma once
+#include "alarmfiring.h"
 #include "alarmslots.h"
 #include "characterreach.h"
+#include "form3.h"
+#include "form4.h"
 #include "formtimer.h"
 #include "glyphlabel.h"
 #include "hotspot.h"
@@ -17,7 +21,6 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QWidget>
-#include <array>
 #include <memory>
 
 namespace suite {
@@ -27,25 +30,21 @@ class HangulTextBox;
 namespace suite::kairel {
 
 class Form2;
-class Form3;
-class Form4;
 class Form5;
 class Form6;
 
-// The program's title, on its message boxes.
-inline const QString ProgramTitle = QStringLiteral("Kairel");
-
 // The main window "일정관리": the clock and the alarm entry. It is the program's first form and
 // its hub: it owns the character and its home, the ten alarm slots and the pop-up menu, and its
-// clock timer checks the alarms every second whether it is shown or not.
-class Form1 : public QWidget {
+// clock timer checks the alarms every second whether it is shown or not. The help tour and the
+// alarm firing are units of their own; the list and the menu bubble reach it only through their
+// owner interfaces.
+class Form1 : public QWidget, private Form3::Owner, private Form4::Owner {
     Q_OBJECT
 public:
     Form1(Services& services, const QSize& screenPixels,
           TranslucentWindow::ScreenGrab grab = TranslucentWindow::grabScreen);
     ~Form1() override;
 
-    Services& services() { return services_; }
     AlarmSlots& alarms() { return alarms_; }
     QSize screenPixels() const { return screen_; }
 
@@ -129,14 +128,18 @@ private:
     void buildMenu();
     void startCharacter();
     void announce(const QString& text, FormTimer* delay);
-    void checkAlarms(QString now);  // now: the clock text of this tick
-    void fire(int slot);
+
+    // For the list and the menu bubble.
+    TypedAlarm typedAlarm() const override;
+    void showMainWindow() override;
+    void startTyping() override;
+    void openSchedule() override;
 
     Services& services_;
     QSize screen_;
     TranslucentWindow::ScreenGrab grab_;
     AlarmSlots alarms_;
-    std::array<bool, AlarmSlots::Count> firing_{};  // slots whose box is open
+    std::unique_ptr<AlarmFiring> firing_;
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
     QPointer<Form4> form4_;

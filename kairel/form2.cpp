@@ -1,7 +1,7 @@
+// Kairel's about bubble: its six lines and the reading of them, Korean then Latin letters.
 #include "form2.h"
 
 #include "bubbleform.h"
-#include "form1.h"
 #include "koreanui.h"
 #include "twips.h"
 
@@ -34,8 +34,8 @@ QString aboutLatinSentence()
     return QStringLiteral("Mail: team at tavomi dot example. Home page: tavomi dot example.");
 }
 
-Form2::Form2(Form1& form1)
-    : BubbleWindow(5085, 3405, QRect(0, 0, 5055, 3375), bgrColor(LightGreen), Qt::black), form1_(form1)
+Form2::Form2(Assistant& assistant)
+    : BubbleWindow(5085, 3405, QRect(0, 0, 5055, 3375), bgrColor(LightGreen), Qt::black), assistant_(assistant)
 {
     Label1 = new QLabel(asBubbleForm1);
     Label1->move(px(360), px(120));
@@ -57,7 +57,7 @@ Form2::Form2(Form1& form1)
 
 void Form2::Timer1Tick()
 {
-    Assistant& agent = form1_.services().assistant;
+    Assistant& agent = assistant_;
     ++aboutTick;
     if (aboutTick == 1) {
         agent.play(QStringLiteral("Read"));
@@ -83,7 +83,7 @@ void Form2::closeEvent(QCloseEvent* event)
 
 void Form2::asAssisPopup1Click()
 {
-    Assistant& agent = form1_.services().assistant;
+    Assistant& agent = assistant_;
     agent.stop();
     agent.play(QStringLiteral("Alert"));
     agent.setLanguageId(Assistant::Korean);

@@ -1,4 +1,6 @@
+// Kairel's about bubble: who made the suite, read out by the character the first time.
 #pragma once
+#include "assistant.h"
 #include "bubblebutton.h"
 #include "bubblewindow.h"
 #include "formtimer.h"
@@ -7,15 +9,13 @@
 
 namespace suite::kairel {
 
-class Form1;
-
 // The about bubble "만든이": six lines about the suite and its team. When it first loads the
 // character reads them out (a Korean sentence, then a Latin-letter one); "확 인" only hides it,
 // so later showings are silent.
 class Form2 : public BubbleWindow {
     Q_OBJECT
 public:
-    explicit Form2(Form1& form1);
+    explicit Form2(Assistant& assistant);
 
     void Timer1Tick();
     void asAssisPopup1Click();  // "확 인"
@@ -29,7 +29,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;  // as "확 인"
 
 private:
-    Form1& form1_;
+    Assistant& assistant_;
 };
 
 // What the about bubble says.

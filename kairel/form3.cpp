@@ -1,8 +1,7 @@
+// Kairel's alarm list: its rows over the picture, storing, going back and clearing.
 #include "form3.h"
 
 #include "captionlabel.h"
-#include "form1.h"
-#include "hangul/hangultextbox.h"
 #include "koreanui.h"
 #include "screenwindow.h"
 #include "twips.h"
@@ -32,7 +31,8 @@ constexpr std::array<Row, 10> Rows{{
 
 }  // namespace
 
-Form3::Form3(Form1& form1) : form1_(form1)
+Form3::Form3(AlarmSlots& alarms, Assistant& assistant, Owner& owner)
+    : alarms_(alarms), assistant_(assistant), owner_(owner)
 {
     setWindowTitle(QStringLiteral("알람설정"));
     setupScreenWindow(*this, 3000, 5235);
@@ -61,14 +61,14 @@ Form3::Form3(Form1& form1) : form1_(form1)
     Label14 = new HotSpot(this, QRect(1560, 4440, 1215, 375), Qt::PointingHandCursor);
     connect(Label13, &HotSpot::clicked, this, &Form3::Label13Click);
     connect(Label14, &HotSpot::clicked, this, &Form3::Label14Click);
-    connect(&form1_.alarms(), &AlarmSlots::changed, this, &Form3::showLines);
+    connect(&alarms_, &AlarmSlots::changed, this, &Form3::showLines);
     showLines();
 }
 
 void Form3::showLines()
 {
     for (int i = 0; i < AlarmSlots::Count; ++i) {
-        const AlarmSlot& slot = form1_.alarms().at(i);
+        const AlarmSlot& slot = alarms_.at(i);
         Label1[size_t(i)]->setText(slot.line);
         Label2[size_t(i)]->setText(slot.kind);
     }
@@ -76,21 +76,18 @@ void Form3::showLines()
 
 void Form3::rowClick(int slot)
 {
-    const QString amPm = form1_.Combo1->currentText();
-    const QString hour = form1_.Text1->text();
-    const QString minute = form1_.Text2->text();
-    AlarmSlots& alarms = form1_.alarms();
-    const QString confirmation = form1_.Option2->isChecked()
-                                     ? alarms.storeVoice(slot, amPm, hour, minute, form1_.Text3->text())
-                                     : alarms.storeSound(slot, amPm, hour, minute);
-    form1_.services().assistant.speak(confirmation);
-    form1_.show();
+    const TypedAlarm typed = owner_.typedAlarm();
+    const QString confirmation = typed.voice
+                                     ? alarms_.storeVoice(slot, typed.amPm, typed.hour, typed.minute, typed.message)
+                                     : alarms_.storeSound(slot, typed.amPm, typed.hour, typed.minute);
+    assistant_.speak(confirmation);
+    owner_.showMainWindow();
     hide();
 }
 
 void Form3::Label13Click()
 {
-    form1_.show();
+    owner_.showMainWindow();
     hide();
 }
 
@@ -100,6 +97,6 @@ void Form3::closeEvent(QCloseEvent* event)
     Label13Click();
 }
 
-void Form3::Label14Click() { form1_.alarms().clearAll(); }
+void Form3::Label14Click() { alarms_.clearAll(); }
 
 }  // namespace suite::kairel

@@ -1,4 +1,7 @@
+// Kairel's alarm list: the ten slots, where the main window's entry is stored in a chosen row.
 #pragma once
+#include "alarmslots.h"
+#include "assistant.h"
 #include "hotspot.h"
 #include "picture.h"
 
@@ -8,14 +11,29 @@
 
 namespace suite::kairel {
 
-class Form1;
+// An alarm as typed in the main window's entry when a row is clicked.
+struct TypedAlarm {
+    QString amPm;
+    QString hour;
+    QString minute;
+    bool voice = false;
+    QString message;  // read only for a voice alarm
+};
 
 // The alarm list "알람설정": ten rows, one a slot. Clicking a row stores the main window's entry
 // in that slot as it stands; the list also goes back and clears every alarm.
 class Form3 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form3(Form1& form1);
+    // What the list needs from the window that opened it.
+    class Owner {
+    public:
+        virtual ~Owner() = default;
+        virtual TypedAlarm typedAlarm() const = 0;  // the entry as it stands now
+        virtual void showMainWindow() = 0;          // the list goes back
+    };
+
+    Form3(AlarmSlots& alarms, Assistant& assistant, Owner& owner);
 
     void rowClick(int slot);  // Label3Click (slot 0) to Label12Click (slot 9)
     void Label13Click();      // back
@@ -34,7 +52,9 @@ protected:
 private:
     void showLines();
 
-    Form1& form1_;
+    AlarmSlots& alarms_;
+    Assistant& assistant_;
+    Owner& owner_;
 };
 
 }  // namespace suite::kairel

@@ -1,7 +1,7 @@
+// Kairel's menu bubble: its buttons, and what each choice does before the bubble unloads.
 #include "form4.h"
 
 #include "bubbleform.h"
-#include "form1.h"
 #include "koreanui.h"
 #include "twips.h"
 
@@ -14,8 +14,9 @@ const quint32 LightBlue = 16761024;
 
 }  // namespace
 
-Form4::Form4(Form1& form1)
-    : BubbleWindow(2655, 2310, QRect(0, 0, 2655, 2295), bgrColor(LightBlue)), form1_(form1)
+Form4::Form4(Owner& owner, Dialogs& dialogs, Programs& programs)
+    : BubbleWindow(2655, 2310, QRect(0, 0, 2655, 2295), bgrColor(LightBlue)), owner_(owner), dialogs_(dialogs),
+      programs_(programs)
 {
     Label1 = new QLabel(QStringLiteral("케릭터에 마우스 오른쪽 버튼을 누르면 메뉴에서도 선택하실수 있습니다."),
                         asBubbleForm1);
@@ -48,13 +49,13 @@ void Form4::unload()
 
 void Form4::asAssisPopup1Click()
 {
-    form1_.muxkwkClick();
+    owner_.startTyping();
     unload();
 }
 
 void Form4::asAssisPopup2Click()
 {
-    form1_.mutimeClick();
+    owner_.openSchedule();
     unload();
 }
 
@@ -69,11 +70,10 @@ void Form4::closeEvent(QCloseEvent* event)
 // Ends at once: no exit sound, no delay.
 void Form4::asAssisPopup4Click()
 {
-    Services& services = form1_.services();
-    if (services.dialogs.message(QStringLiteral("종료하시겠습니까?"), QStringLiteral("종료"), Dialogs::Buttons::YesNo,
-                                 Dialogs::Icon::Error)
+    if (dialogs_.message(QStringLiteral("종료하시겠습니까?"), QStringLiteral("종료"), Dialogs::Buttons::YesNo,
+                         Dialogs::Icon::Error)
         == Dialogs::Answer::Yes)
-        services.programs.quit();
+        programs_.quit();
 }
 
 }  // namespace suite::kairel

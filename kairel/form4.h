@@ -1,19 +1,28 @@
+// Kairel's menu bubble: the four choices offered beside the character when the clock starts.
 #pragma once
 #include "bubblebutton.h"
 #include "bubblewindow.h"
+#include "dialogs.h"
+#include "programs.h"
 
 #include <QLabel>
 
 namespace suite::kairel {
-
-class Form1;
 
 // The menu bubble beside the character, shown once at start: "타자", "일정관리", "확인" and
 // "끝내기". Any choice but "끝내기" unloads it, and it does not come back in this run.
 class Form4 : public BubbleWindow {
     Q_OBJECT
 public:
-    explicit Form4(Form1& form1);
+    // What the bubble's choices ask of the window that showed it.
+    class Owner {
+    public:
+        virtual ~Owner() = default;
+        virtual void startTyping() = 0;   // hand over to the typing program
+        virtual void openSchedule() = 0;  // open the main window
+    };
+
+    Form4(Owner& owner, Dialogs& dialogs, Programs& programs);
 
     void asAssisPopup1Click();  // "타자"
     void asAssisPopup2Click();  // "일정관리"
@@ -32,7 +41,9 @@ protected:
 private:
     void unload();
 
-    Form1& form1_;
+    Owner& owner_;
+    Dialogs& dialogs_;
+    Programs& programs_;
 };
 
 }  // namespace suite::kairel

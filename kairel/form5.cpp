@@ -1,3 +1,4 @@
+// Kairel's schedule window: its rows, filled from the slots every second.
 #include "form5.h"
 
 #include "alarmslots.h"

@@ -1,3 +1,4 @@
+// Kairel's schedule window: the ten alarm slots listed over a see-through picture.
 #pragma once
 #include "formtimer.h"
 #include "translucentwindow.h"

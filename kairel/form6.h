@@ -1,3 +1,4 @@
+// Kairel's splash: the picture and start sound shown before the main window opens.
 #pragma once
 #include "services.h"
 #include "splashwindow.h"

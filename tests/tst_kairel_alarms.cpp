@@ -1,6 +1,10 @@
 // Alarm setting driven as a user would: the set button's checks and answers, storing a row,
-// the list lines, firing at second 01 by kind, two alarms at the same time, clearing all.
+// the list lines, firing at second 01 by kind, two alarms at the same time, clearing all; the
+// list and the firing also on their own, without the main window.
+#include "alarmfiring.h"
 #include "captionlabel.h"
+#include "clocktext.h"
+#include "clicks.h"
 #include "fakes.h"
 #include "tst_kairel_support.h"
 #include "form1.h"
@@ -15,6 +19,18 @@
 
 using namespace suite;
 using namespace suite::kairel;
+
+namespace {
+
+// The main window as the list sees it: an entry as typed, and a count of the ways back.
+struct FakeListOwner : Form3::Owner {
+    TypedAlarm typed;
+    int shown = 0;
+    TypedAlarm typedAlarm() const override { return typed; }
+    void showMainWindow() override { ++shown; }
+};
+
+}  // namespace
 
 class TestKairelAlarms : public QObject {
     Q_OBJECT
@@ -357,6 +373,72 @@ private slots:
         QCOMPARE(form->Text3->text(), QStringLiteral("반쯤"));
         tickAt(QTime(13, 15, 1));
         QVERIFY(dialogs->messages.empty());
+    }
+
+    // The list built alone: a voice alarm into the fourth row, a sound alarm into the first,
+    // then clearing all and going back, each by a click on the list's own hot-spots.
+    void listStandsAlone()
+    {
+        AlarmSlots alarms;
+        test::FakeAssistant agent;
+        FakeListOwner owner;
+        Form3 list(alarms, agent, owner);
+        // Storing a slot hides the list, as the main window comes back: each click opens it first.
+        const auto click = [&list](HotSpot* spot) {
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            test::clickAt(&list, spot->geometry().center());
+        };
+
+        owner.typed = {QStringLiteral("오후"), QStringLiteral("2"), QStringLiteral("45"), true, QStringLiteral("약 드세요")};
+        click(list.rowLabel[3]);
+        QCOMPARE(agent.calls, QStringList{"Speak:오후2시45약 드세요라는 음성으로 설정돼었습니다"});
+        QCOMPARE(list.Label1[3]->text(), QStringLiteral("오후2시45분 약 드세요라는 음성"));
+        QCOMPARE(owner.shown, 1);
+        QVERIFY(!list.isVisible());
+
+        owner.typed = {QStringLiteral("오전"), QStringLiteral("7"), QStringLiteral("00"), false, QStringLiteral("남은 글")};
+        click(list.rowLabel[0]);
+        QCOMPARE(list.Label1[0]->text(), QStringLiteral("오전7시00분 소리"));
+        QCOMPARE(alarms.at(0).kind, QStringLiteral("소리"));
+        QCOMPARE(alarms.at(3).message, QStringLiteral("약 드세요"));
+        QCOMPARE(owner.shown, 2);
+
+        click(list.Label14);  // clear all: the list stays
+        for (QLabel* line : list.Label1)
+            QVERIFY(line->text().isEmpty());
+        QVERIFY(list.isVisible());
+        QCOMPARE(owner.shown, 2);
+        click(list.Label13);  // back
+        QCOMPARE(owner.shown, 3);
+        QVERIFY(!list.isVisible());
+    }
+
+    // The firing built alone: two slots of the same minute ring in slot order, each once.
+    void firingStandsAlone()
+    {
+        AlarmSlots alarms;
+        test::FakeAssistant agent;
+        test::FakeDialogs boxes;
+        test::FakeClock clock;
+        test::FakeSound sound;
+        const std::unique_ptr<SoundPlayer> midcall = sound.newPlayer(QStringLiteral("midcall"));
+        AlarmFiring firing(alarms, [] { return QStringLiteral("01"); }, *midcall, agent, boxes, clock);
+        alarms.storeVoice(2, QStringLiteral("오전"), QStringLiteral("9"), QStringLiteral("15"), QStringLiteral("회의"));
+        alarms.storeSound(5, QStringLiteral("오전"), QStringLiteral("9"), QStringLiteral("15"));
+        clock.time = QTime(9, 15, 0);
+        firing.check(koreanClockText(clock.time));
+        QVERIFY(boxes.messages.empty());
+        clock.time = QTime(9, 15, 1);
+        firing.check(koreanClockText(clock.time));
+        firing.check(koreanClockText(clock.time));
+        QCOMPARE(boxes.messages.size(), size_t(2));
+        QCOMPARE(boxes.messages[0].text, QStringLiteral("회의"));
+        QCOMPARE(boxes.messages[1].text, QStringLiteral("알람 시각 입니다"));
+        QCOMPARE(agent.calls, QStringList{"Speak:회의"});
+        QCOMPARE(sound.logOf(QStringLiteral("midcall")),
+                 (QStringList{"file:" + dataPath(QStringLiteral("\\sound\\Call.wav")), "close", "open", "play"}));
+        QVERIFY(alarms.at(2).line.isEmpty() && alarms.at(5).line.isEmpty());
     }
 
     void scheduleWindowListsTheSlots()

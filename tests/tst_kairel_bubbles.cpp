@@ -1,5 +1,5 @@
 // Kairel's menu bubble and about bubble: where they stand, what their buttons do, and the
-// about text read out once per run.
+// about text read out once per run; both bubbles also on their own, without the main window.
 #include "bubbleform.h"
 #include "clicks.h"
 #include "fakes.h"
@@ -16,6 +16,17 @@
 using namespace suite;
 using namespace suite::kairel;
 using suite::test::click;
+
+namespace {
+
+// The main window as the menu bubble sees it: it notes what it was asked to do.
+struct FakeMenuOwner : Form4::Owner {
+    QStringList asked;
+    void startTyping() override { asked << QStringLiteral("typing"); }
+    void openSchedule() override { asked << QStringLiteral("schedule"); }
+};
+
+}  // namespace
 
 class TestKairelBubbles : public QObject {
     Q_OBJECT
@@ -182,6 +193,57 @@ private slots:
         QVERIFY(!about->Timer1->isEnabled());
         form->aksemsdl->trigger();
         QVERIFY(!about->Timer1->isEnabled());
+    }
+
+    // The menu bubble built alone: "끝내기" answered no leaves it; a choice goes to its owner
+    // and unloads it.
+    void menuBubbleStandsAlone_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("타자") << 1 << QStringLiteral("typing");
+        QTest::newRow("일정관리") << 2 << QStringLiteral("schedule");
+    }
+
+    void menuBubbleStandsAlone()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, asked);
+        test::FakeAssistant agent;
+        test::FakeDialogs dialogs;
+        test::FakePrograms programs;
+        FakeMenuOwner owner;
+        QPointer<Form4> bubble = new Form4(owner, dialogs, programs);
+        bubble->showBeside(agent, {876, 620}, QSize(1024, 768));
+
+        dialogs.answers = {Dialogs::Answer::No};
+        click(bubble->asAssisPopup4);
+        QCOMPARE(dialogs.messages.size(), size_t(1));
+        QCOMPARE(programs.quits, 0);
+        QVERIFY(bubble && bubble->isVisible());
+
+        click(button == 1 ? bubble->asAssisPopup1 : bubble->asAssisPopup2);
+        QCOMPARE(owner.asked, QStringList{asked});
+        QTRY_VERIFY(!bubble);
+        QCOMPARE(programs.quits, 0);
+    }
+
+    // The about bubble built alone with only a character: it reads its first line, and "확 인"
+    // ends the reading and hides it.
+    void aboutBubbleStandsAlone()
+    {
+        test::FakeAssistant agent;
+        Form2 about(agent);
+        about.showBeside(agent, {876, 620}, QSize(1024, 768));
+        QVERIFY(about.isVisible());
+        agent.calls.clear();
+        about.Timer1Tick();
+        QCOMPARE(agent.calls, (QStringList{"Play:Read", "LanguageID:1042", "Speak:" + aboutKoreanSentence()}));
+        agent.calls.clear();
+        click(about.asAssisPopup1);
+        QCOMPARE(agent.calls, (QStringList{"Stop", "Play:Alert", "LanguageID:1042"}));
+        QVERIFY(!about.isVisible());
+        QVERIFY(!about.Timer1->isEnabled());
     }
 
     void aboutBubbleCentredWhileTheCharacterIsHidden()

@@ -13,12 +13,71 @@
 #include "twips.h"
 
 #include <QtTest>
+#include <algorithm>
+#include <deque>
 #include <memory>
 
 using namespace suite;
 using namespace suite::kairel;
 using suite::test::centreOf;
 using suite::test::clickAt;
+
+namespace {
+
+// What the character is asked for in the help tour, in order, after its first Stop.
+const QStringList HelpTour{
+    "MoveTo:350,300", "Play:GestureLeft", "Speak:이쪽을 봐주세요", "Speak:현재 시각을 나타내고 있습니다",
+    "MoveTo:370,670", "Play:GestureRight", "Speak:다시 이쪽을 보시면 화살표모양이 있습니다.",
+    "Speak:이것을 클릭하시면 시간을 나타내어 주는부분만 남기고 숨겨지게됩니다.",
+    "MoveTo:370,370", "Play:GestureLeft", "Speak:이쪽에 있는 알람정보를 클릭하시면",
+    "Speak:지금까지 설정한 알람들에 대한 정보를 알수있습니다",
+    "MoveTo:450,370", "Play:GestureLeft", "Speak:이곳에서는 알람을 설정하는 기능을 합니다.",
+    "Speak:오전오후를 선택하고시 시간 분을 선택하세요",
+    "Speak:그리고 음성으로 할지 소리로 하실지 정하시고 음성으로 하시면 내용을 입력해 주세요",
+    "MoveTo:570,390", "Play:GestureLeft", "Speak:그리고 여기있는 설정버튼을 누르시면 됩니다.",
+    "Speak:이상으로 설명을 마치겠습니다.", "Play:Alert"};
+
+// A character that keeps its requests in a queue, as the real one does: each waits its turn
+// and Stop drops whatever still waits, so only what was carried out reached the user.
+class QueuedAssistant : public test::FakeAssistant {
+public:
+    std::deque<QString> waiting;
+    QStringList carriedOut;
+
+    void play(const QString& animation) override
+    {
+        FakeAssistant::play(animation);
+        waitsItsTurn();
+    }
+    void speak(const QString& text) override
+    {
+        FakeAssistant::speak(text);
+        waitsItsTurn();
+    }
+    void moveTo(int px, int py) override
+    {
+        FakeAssistant::moveTo(px, py);
+        waitsItsTurn();
+    }
+    void stop() override
+    {
+        FakeAssistant::stop();
+        waiting.clear();
+    }
+    // The character finishes its next `count` requests, or all that wait.
+    void carryOut(qsizetype count = -1)
+    {
+        for (; count != 0 && !waiting.empty(); --count) {
+            carriedOut << waiting.front();
+            waiting.pop_front();
+        }
+    }
+
+private:
+    void waitsItsTurn() { waiting.push_back(calls.back()); }  // the request just recorded
+};
+
+}  // namespace
 
 class TestKairelForm1 : public QObject {
     Q_OBJECT
@@ -316,28 +375,48 @@ private slots:
         fakes->assistant.calls.clear();
         form->muhelp->trigger();
         QVERIFY(form->isVisible());
-        const QStringList expected{
-            "Stop",
-            "MoveTo:350,300", "Play:GestureLeft", "Speak:이쪽을 봐주세요", "Speak:현재 시각을 나타내고 있습니다",
-            "MoveTo:370,670", "Play:GestureRight", "Speak:다시 이쪽을 보시면 화살표모양이 있습니다.",
-            "Speak:이것을 클릭하시면 시간을 나타내어 주는부분만 남기고 숨겨지게됩니다.",
-            "MoveTo:370,370", "Play:GestureLeft", "Speak:이쪽에 있는 알람정보를 클릭하시면",
-            "Speak:지금까지 설정한 알람들에 대한 정보를 알수있습니다",
-            "MoveTo:450,370", "Play:GestureLeft", "Speak:이곳에서는 알람을 설정하는 기능을 합니다.",
-            "Speak:오전오후를 선택하고시 시간 분을 선택하세요",
-            "Speak:그리고 음성으로 할지 소리로 하실지 정하시고 음성으로 하시면 내용을 입력해 주세요",
-            "MoveTo:570,390", "Play:GestureLeft", "Speak:그리고 여기있는 설정버튼을 누르시면 됩니다.",
-            "Speak:이상으로 설명을 마치겠습니다.", "Play:Alert"};
-        QCOMPARE(fakes->assistant.requests(), expected);
+        QCOMPARE(fakes->assistant.requests(), QStringList{"Stop"} + HelpTour);
+    }
+
+    // The tour is asked for all at once and the character works through it. A menu choice
+    // made while it is at the first step leaves the rest of the tour unsaid: only the choice's
+    // own requests follow. Without a choice the whole tour is carried out.
+    void menuChoiceDuringTheTourStopsIt_data()
+    {
+        QTest::addColumn<QString>("choice");  // the menu item's caption; none for no choice
+        QTest::addColumn<QStringList>("followedBy");
+        QTest::newRow("일정관리") << QStringLiteral("일정관리")
+                              << QStringList{"Play:Alert", "Speak:일정관리 프로그램을 실행합니다."};
+        QTest::newRow("타자") << QStringLiteral("타자") << QStringList{"Play:Alert", "Speak:타자프로그램을 실행합니다."};
+        QTest::newRow("끝내기") << QStringLiteral("끝내기") << QStringList{"Play:GetAttentionContinued"};
+        QTest::newRow("no choice") << QString() << HelpTour.mid(3);
     }
 
     void menuChoiceDuringTheTourStopsIt()
     {
-        showForm();
-        form->muhelp->trigger();
-        fakes->assistant.calls.clear();
-        form->mutime->trigger();
-        QCOMPARE(fakes->assistant.requests().value(0), QStringLiteral("Stop"));
+        QFETCH(QString, choice);
+        QFETCH(QStringList, followedBy);
+        form.reset();  // this case needs a character with a queue
+        QueuedAssistant agent;
+        Services services{agent, fakes->sound, fakes->dialogs, fakes->clock, fakes->random, fakes->programs};
+        Form1 window(services, QSize(1024, 768), test::plainScreen);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        agent.carryOut();  // the greeting
+        agent.carriedOut.clear();
+
+        window.muhelp->trigger();
+        agent.carryOut(3);  // moved, pointed and said the first line
+        QCOMPARE(agent.carriedOut, HelpTour.mid(0, 3));
+        if (!choice.isEmpty()) {
+            const QList<QAction*> items = window.Menu->actions();
+            const auto item = std::find_if(items.begin(), items.end(),
+                                           [&](const QAction* action) { return action->text() == choice; });
+            QVERIFY(item != items.end());
+            (*item)->trigger();
+        }
+        agent.carryOut();
+        QCOMPARE(agent.carriedOut, HelpTour.mid(0, 3) + followedBy);
     }
 };
 
