@@ -233,9 +233,7 @@ void Form1::closeEvent(QCloseEvent* event)
 
 void Form1::muendClick()
 {
-    const Dialogs::Answer answer = services_.dialogs.message(QStringLiteral("종료하시겠습니까?"), QStringLiteral("종료"),
-                                                             Dialogs::Buttons::YesNo, Dialogs::Icon::Error);
-    if (answer != Dialogs::Answer::Yes)
+    if (!confirmExit(services_.dialogs))
         return;
     services_.assistant.stop();
     Timer1->setEnabled(true);
@@ -267,8 +265,7 @@ void Form1::Label7Click()
     agent.stop();
     const EntryProblem problem = checkEntry(Text1->text(), Text2->text());
     if (problem == EntryProblem::None) {
-        form3_->show();
-        hide();
+        Label4Click();  // on to the list, to choose the slot
     } else {
         agent.speak(entryAnswer(problem));
         if (problem == EntryProblem::HourOutOfRange)

@@ -81,8 +81,7 @@ void Form3::rowClick(int slot)
                                      ? alarms_.storeVoice(slot, typed.amPm, typed.hour, typed.minute, typed.message)
                                      : alarms_.storeSound(slot, typed.amPm, typed.hour, typed.minute);
     assistant_.speak(confirmation);
-    owner_.showMainWindow();
-    hide();
+    Label13Click();  // back to the main window
 }
 
 void Form3::Label13Click()

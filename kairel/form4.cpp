@@ -70,9 +70,7 @@ void Form4::closeEvent(QCloseEvent* event)
 // Ends at once: no exit sound, no delay.
 void Form4::asAssisPopup4Click()
 {
-    if (dialogs_.message(QStringLiteral("종료하시겠습니까?"), QStringLiteral("종료"), Dialogs::Buttons::YesNo,
-                         Dialogs::Icon::Error)
-        == Dialogs::Answer::Yes)
+    if (confirmExit(dialogs_))
         programs_.quit();
 }
 

@@ -19,4 +19,13 @@ public:
     virtual void beep() = 0;
 };
 
+// The suite's confirmed exit: "종료하시겠습니까?" under the title "종료", Yes and No with the
+// error icon. True when the user answered Yes.
+inline bool confirmExit(Dialogs& dialogs)
+{
+    return dialogs.message(QStringLiteral("종료하시겠습니까?"), QStringLiteral("종료"), Dialogs::Buttons::YesNo,
+                           Dialogs::Icon::Error)
+           == Dialogs::Answer::Yes;
+}
+
 }  // namespace suite
