@@ -1,1 +1,3 @@
 suite_test(tst_mumain tst_mumain.cpp LIBS tavomi_screens suite_test_support)
+suite_test(tst_backgroundmusic tst_backgroundmusic.cpp LIBS tavomi_screens suite_test_support)
+suite_test(tst_charactermenu tst_charactermenu.cpp LIBS tavomi_screens suite_test_support)

@@ -46,7 +46,7 @@ private slots:
     void loadStartsTheCharacterInOrder()
     {
         const QStringList expected{"Load", "SoundEffectsOn:1", "Top:620", "Left:876", "LanguageID:1042", "Show",
-                                   "AutoPopupMenu:0"};
+                                   "AutoPopupMenu:0", "BalloonStyle:0"};
         QCOMPARE(fakes->assistant.calls, expected);
         QCOMPARE(menu->homeLeft, 876);
         QCOMPARE(menu->homeTop, 620);
@@ -63,7 +63,7 @@ private slots:
         QVERIFY(menu->effectsOn());
         QVERIFY(menu->Check[3]->isChecked());
         QVERIFY(!menu->Timer1->isEnabled());
-        QCOMPARE(menu->musicState, 1);
+        QCOMPARE(menu->music().musicState(), 1);
     }
 
     void returnHomePutsTheCharacterBack()
@@ -232,13 +232,13 @@ private slots:
         for (size_t i = 1; i <= 10; ++i)
             QVERIFY(menu->Check[i]->isVisible());
 
-        // Entries under the panel do nothing.
-        for (QPoint entry : {centreOf(960, 2670, 1935, 255), centreOf(8160, 2550, 1215, 255),
+        // Entries under the panel do nothing ("단어잡기" is clear of the panel's track boxes).
+        for (QPoint entry : {centreOf(960, 2670, 1935, 255), centreOf(8280, 3840, 1215, 255),
                              centreOf(8040, 5520, 375, 255)}) {
             clickAt(menu.get(), entry);
         }
         QVERIFY(!menu->openedScreen(Screen::Form6));
-        QVERIFY(!menu->openedScreen(Screen::Form1));
+        QVERIFY(!menu->openedScreen(Screen::Form8));
         QCOMPARE(fakes->assistant.requests(), QStringList());
 
         // Its "Back ->" closes it, even where it overlaps "end".

@@ -1,4 +1,4 @@
-# Tavomi: start to splash, memory and idle CPU of the main menu.
+# Tavomi: start to splash, memory and CPU of the main menu with the music playing and off.
 
 # Start to splash: from fork to the X server's MapNotify of the first window, warm caches.
 "$build/bench/mapwatch" 5000 "$suite/Tavomi" >/dev/null || true
@@ -6,12 +6,24 @@ times=$(for _ in $(seq 9); do "$build/bench/mapwatch" 5000 "$suite/Tavomi"; done
 echo "Tavomi start to splash shown: $(echo "$times" | median) ms, median of 9 runs (min $(echo "$times" | sort -n | head -1), max $(echo "$times" | sort -n | tail -1); target <= 100 ms)"
 echo "   method: bench/mapwatch forks Tavomi and waits for the first MapNotify on the root window"
 
-# The main menu with the character up and the sound layer open.
+# The main menu with the character up, its help bubble, and the first track playing.
 start_program Tavomi
 tavomi=$started_pid
 sleep 6
-echo "Tavomi resident memory, main menu: $(($(rss_kb $tavomi) / 1024)) MB (target <= 70 MB)"
-echo "   method: VmRSS of /proc/PID/status 6 s after start: splash gone, menu and character shown, start sound played"
-echo "Tavomi idle CPU, main menu: $(cpu_percent $tavomi 60) % of one core over 60 s (target < 0.5 %)"
-echo "   method: CPU time of all threads 60 s apart (their schedstat, or the process total of /proc/PID/stat when a thread ended meanwhile); the character blinks now and then, nobody touching the window"
+echo "Tavomi resident memory, main menu with the character and the music playing: $(($(rss_kb $tavomi) / 1024)) MB (target <= 60 MB)"
+echo "   method: VmRSS of /proc/PID/status 6 s after start: splash gone, menu, character and help bubble shown, Toheart.mid synthesised by FluidSynth"
+echo "Tavomi CPU, main menu, music playing: $(cpu_percent $tavomi 60) % of one core over 60 s (target <= 3 %)"
+echo "   method: CPU time of all threads 60 s apart, the MIDI synthesis included (the dummy audio driver pulls the mix in real time), nobody touching the window"
+
+# "option", then "배경음 끄기" on the option panel: the music stops.
+menu=$(for w in $(xdotool search --onlyvisible --pid "$tavomi"); do
+    [ "$(xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}')" = 702x402 ] && echo "$w"; done | head -1)
+if [ -n "$menu" ]; then
+    xdotool mousemove --window "$menu" $(((8520 + 427) / 15)) $(((5520 + 127) / 15)) click 1
+    sleep 0.5
+    xdotool mousemove --window "$menu" $(((1320 + 90) / 15)) $(((3930 + 90) / 15)) click 1
+fi
+sleep 2
+echo "Tavomi idle CPU, main menu, music off: $(cpu_percent $tavomi 60) % of one core over 60 s (target < 0.5 %)"
+echo "   method: as above, after clicking \"option\" and \"배경음 끄기\" (menu window ${menu:-not found}); the character blinks now and then"
 stop_program $tavomi

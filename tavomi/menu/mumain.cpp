@@ -82,8 +82,28 @@ mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPix
 
     Timer1 = new FormTimer(this, 1250, false);
     connect(Timer1, &FormTimer::tick, this, &mumain::Timer1Tick);
-    for (int n : MusicPlayers)
-        mid[static_cast<size_t>(n)] = services_.sound.newPlayer(QStringLiteral("mid%1").arg(n));
+    std::array<SoundPlayer*, 8> players{};
+    for (size_t i = 0; i < MusicPlayers.size(); ++i) {
+        auto& player = mid[static_cast<size_t>(MusicPlayers[i])];
+        player = services_.sound.newPlayer(QStringLiteral("mid%1").arg(MusicPlayers[i]));
+        players[i] = player.get();
+    }
+    music_ = std::make_unique<BackgroundMusic>(players);
+    for (int n = 2; n <= 9; ++n) {
+        FormTimer* repeat = Timer[static_cast<size_t>(n)] = new FormTimer(this, 1000, false);
+        connect(repeat, &FormTimer::tick, this, [this, track = n - 2] { music_->repeatTick(track); });
+    }
+    connect(Check[1], &QCheckBox::clicked, this, &mumain::Check1Click);
+    connect(Check[2], &QCheckBox::clicked, this, &mumain::Check2Click);
+    for (int box = 3; box <= 10; ++box)
+        connect(Check[static_cast<size_t>(box)], &QCheckBox::clicked, this, [this, box] { trackBoxClick(box); });
+
+    // The character's menu and the hand-over live on a form of their own that is never shown.
+    form2_ = new Form2(services_.assistant, services_.dialogs, services_.programs, *Timer1);
+    reach_ = new CharacterReach(services_.assistant, this);
+    connect(form2_, &Form2::characterShownOrHidden, reach_, &CharacterReach::follow);
+    connect(reach_, &CharacterReach::menuRequested, form2_, &Form2::popupAt);
+    connect(&services_.assistant, &Assistant::characterClick, this, &mumain::agentCharacterClick);
 
     // Clicks.
     const auto opens = [this](HotSpot* label, Screen screen) {
@@ -131,19 +151,26 @@ mumain::~mumain()
 {
     for (const QPointer<ModeScreen>& screen : opened_)
         delete screen.data();
+    delete form12_.data();
+    delete form2_;
 }
 
 void mumain::load()
 {
-    musicState = 1;
     for (QWidget* w : std::initializer_list<QWidget*>{Check[6], Check[1], Check[2], Label1, Image5, Option12, Image2,
                                                       Image3, Image4})
         w->hide();
     startCharacter();
     Timer1->setEnabled(false);
+    for (int n = 2; n <= 9; ++n)
+        Timer[static_cast<size_t>(n)]->setEnabled(true);
     for (size_t i = 3; i <= 10; ++i)
         Check[i]->hide();
     Option13->hide();
+    music_->load();
+    // The help bubble, placed once for the run beside the character's home.
+    form12_ = new Form12(*form2_);
+    form12_->showBeside(services_.assistant, {homeLeft, homeTop}, screen_);
 }
 
 void mumain::startCharacter()
@@ -238,10 +265,39 @@ void mumain::Label12Click()
 
 void mumain::Timer1Tick() { services_.programs.quit(); }
 
-void mumain::musicPlayersClose()
+// Ticked, the effects are off: neither option of the switch stays selected.
+void mumain::Check1Click()
 {
-    for (int n : MusicPlayers)
-        mid[static_cast<size_t>(n)]->close();
+    const bool effectsOff = Check[1]->isChecked();
+    Option12->setAutoExclusive(false);
+    Option13->setAutoExclusive(false);
+    Option12->setChecked(!effectsOff);
+    Option13->setChecked(false);
+    Option12->setAutoExclusive(true);
+    Option13->setAutoExclusive(true);
 }
+
+void mumain::Check2Click()
+{
+    music_->switchMusic();
+    for (size_t i = 3; i <= 10; ++i)
+        Check[i]->setEnabled(music_->musicOn());
+}
+
+void mumain::trackBoxClick(int box)
+{
+    music_->boxClicked(box - 3, Check[static_cast<size_t>(box)]->isChecked());
+    for (int other = 3; other <= 10; ++other)
+        Check[static_cast<size_t>(other)]->setChecked(music_->ticked(other - 3));
+}
+
+// Only the right button opens the menu, where the mouse is; a left click does nothing.
+void mumain::agentCharacterClick(int button, int, int x, int y)
+{
+    if (button == 2)
+        form2_->popupAt(QPoint(x, y));
+}
+
+void mumain::musicPlayersClose() { music_->closeAll(); }
 
 }  // namespace suite::tavomi

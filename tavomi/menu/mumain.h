@@ -1,5 +1,9 @@
 #pragma once
 // Tavomi's main menu (mumain, 타자 프로그램): every mode, the option panel and the way out.
+#include "backgroundmusic.h"
+#include "characterreach.h"
+#include "form12.h"
+#include "form2.h"
 #include "formtimer.h"
 #include "hotspot.h"
 #include "passagestate.h"
@@ -46,10 +50,17 @@ public:
     void Label11Click();  // "end"
     void Label12Click();  // "h"
     void Timer1Tick();
+    void Check1Click();            // "효과음 끄기"
+    void Check2Click();            // "배경음 끄기"
+    void trackBoxClick(int box);   // Check3 to Check10
+    void agentCharacterClick(int button, int shift, int x, int y);
+
+    BackgroundMusic& music() { return *music_; }
+    Form2* form2() const { return form2_; }
+    Form12* form12() const { return form12_; }
 
     int homeLeft = 0;
     int homeTop = 0;
-    int musicState = 1;
     // The passage of the long-text drill and the typing test: it outlives their screens.
     PassageState passages;
 
@@ -78,6 +89,8 @@ public:
     QRadioButton* Option12;
     QRadioButton* Option13;
     FormTimer* Timer1;
+    // The repeat timers of the eight tracks, Timer2 to Timer9 at their own numbers.
+    std::array<FormTimer*, 10> Timer{};
     // Music players mid2 and mid4 to mid10 (mid3 does not exist).
     std::array<std::unique_ptr<SoundPlayer>, 11> mid;
 
@@ -98,6 +111,10 @@ private:
     ScreenFactory factory_;
     QSize screen_;
     std::array<QPointer<ModeScreen>, 10> opened_;
+    std::unique_ptr<BackgroundMusic> music_;
+    Form2* form2_ = nullptr;
+    QPointer<Form12> form12_;
+    CharacterReach* reach_ = nullptr;
 };
 
 }  // namespace suite::tavomi
