@@ -185,6 +185,9 @@ void mumain::showMenu()
     show();
     raise();
     activateWindow();
+    // The help bubble stays above the menu even where no window manager keeps it on top.
+    if (form12_)
+        form12_->raise();
     emit menuShown();
 }
 

@@ -40,7 +40,7 @@ std::shared_ptr<MixerDevice> MixerDevice::open()
     Mix_AllocateChannels(kMixChannels);
     // SDL_mixer turns the music volume into FluidSynth's gain (1.2 at the top, 0.2 by default
     // in FluidSynth itself): keep it at the top, the synthesiser is quiet.
-    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    Mix_VolumeMusic(48);
 
     std::shared_ptr<MixerDevice> device(new MixerDevice(frequency, format, channels));
     shared = device;
