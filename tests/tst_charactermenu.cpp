@@ -4,6 +4,7 @@
 #include "bubbleform.h"
 #include "clicks.h"
 #include "fakes.h"
+#include "modescreen.h"
 #include "mumain.h"
 #include "programfolder.h"
 #include "screens.h"
@@ -234,6 +235,17 @@ private slots:
         QCOMPARE(bubble->asAssisPopup2->text(), QStringLiteral("확인"));
         QCOMPARE(bubble->asAssisPopup3->text(), QStringLiteral("종료"));
         QVERIFY(fakes->assistant.calls.contains("BalloonStyle:0"));
+    }
+
+    // The bubble is always on top: it waits while a mode is in front, so it never hides the
+    // mode's own hot-spots, and comes back with the menu.
+    void bubbleWaitsWhileAModeIsInFront()
+    {
+        menu->openScreen(Screen::Form3);
+        QVERIFY(!menu->form12()->isVisible());
+        clickAt(static_cast<QWidget*>(menu->openedScreen(Screen::Form3)), centreOf(9000, 5280, 855, 735));  // "Back ->"
+        QTRY_VERIFY(!menu->openedScreen(Screen::Form3));
+        QVERIFY(menu->form12()->isVisible());
     }
 
     void confirmRemovesTheBubbleForTheRun()

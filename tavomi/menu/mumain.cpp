@@ -185,9 +185,12 @@ void mumain::showMenu()
     show();
     raise();
     activateWindow();
-    // The help bubble stays above the menu even where no window manager keeps it on top.
-    if (form12_)
+    // The help bubble belongs to the menu: back with it, above it even where no window manager
+    // keeps it on top.
+    if (form12_) {
+        form12_->show();
         form12_->raise();
+    }
     emit menuShown();
 }
 
@@ -203,6 +206,10 @@ ModeScreen* mumain::openScreen(Screen screen)
             return nullptr;
         connect(slot, &ModeScreen::unloaded, this, [&slot] { slot = nullptr; });
     }
+    // The help bubble stays on top of every window: while a mode is in front it would hide the
+    // mode's own hot-spots, so it waits for the menu.
+    if (form12_)
+        form12_->hide();
     slot->show();
     slot->raise();
     slot->activateWindow();
