@@ -1,0 +1,2 @@
+# tests of Word Catch
+suite_test(tst_wordcatchround tst_wordcatchround.cpp LIBS tavomi_screens suite_test_support)
