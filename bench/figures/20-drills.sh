@@ -1,15 +1,6 @@
 # The drills: CPU of the long-text drill started and idle, and of the short-sentence drill while
 # a user types.
 
-# Clicks at X,Y (window pixels) inside the visible window of Tavomi named NAME.
-click_in() {
-    local window
-    window=$(xdotool search --all --onlyvisible --pid "$tavomi" --name "^$1\$" | head -1)
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove $((X + $2)) $((Y + $3)) click 1
-    sleep 0.5
-}
-
 start_program Tavomi
 tavomi=$started_pid
 sleep 5
