@@ -165,6 +165,8 @@ private slots:
             QTest::newRow(n) << n << QList<int>{9000, 5280, 855, 735};
         for (const char *n : {"form8", "form9"})
             QTest::newRow(n) << n << QList<int>{9000, 5280, 975, 735};
+        QTest::newRow("form7 GO click") << "form7" << QList<int>{4440, 5160, 735, 615};
+        QTest::newRow("form7 Re set") << "form7" << QList<int>{5640, 5160, 615, 615};
         QTest::newRow("form8 GO click") << "form8" << QList<int>{4440, 5160, 735, 615};
         QTest::newRow("form8 Re set") << "form8" << QList<int>{5640, 5160, 735, 615};
         const QList<QList<int>> passages = {{1800, 1200, 1455, 255}, {1800, 1560, 1455, 375},

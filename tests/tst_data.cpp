@@ -278,6 +278,8 @@ private slots:
         QTest::newRow("leaving") << "\\End.wav" << 0.6 << 1.3;
         QTest::newRow("alarm") << "\\sound\\Call.wav" << 1.5 << 2.5;
         QTest::newRow("key") << "\\THEME ME.wav" << 0.03 << 0.12;
+        QTest::newRow("war hit") << "\\sound\\THEME MI.wav" << 0.3 << 0.8;
+        QTest::newRow("war reinforcements") << "\\sound\\THEME AS.wav" << 0.5 << 1.0;
     }
 
     // 16-bit PCM mono, levelled near -3 dBFS, starting and ending at silence.

@@ -8,6 +8,7 @@
 #include "form4.h"
 #include "form5.h"
 #include "form6.h"
+#include "form7.h"
 #include "form8.h"
 #include "modescreen.h"
 
@@ -17,11 +18,9 @@ namespace {
 // The modes whose own screens are still to come: their picture and the way back home.
 ModeScreen::Layout modeLayout(Screen screen)
 {
-    const QRect back(9000, 5280, 855, 735);
     const QRect wideBack(9000, 5280, 975, 735);
     using O = ReturnOrder;
     switch (screen) {
-    case Screen::Form7: return {QStringLiteral("전쟁"), 10500, 6000, QStringLiteral("\\image\\form7.bmp"), back, O::MenuUnloadStop, true};
     case Screen::Form9: return {QStringLiteral("달리기"), 10500, 6000, QStringLiteral("\\image\\form9.bmp"), wideBack, O::StopMenuUnload, true};
     default: break;
     }
@@ -38,6 +37,7 @@ ModeScreen* createScreen(Screen screen, ScreenHost& menu)
     case Screen::Form4: return new Form4(menu);
     case Screen::Form5: return new Form5(menu);
     case Screen::Form6: return new Form6(menu);
+    case Screen::Form7: return new Form7(menu);
     case Screen::Form8: return new Form8(menu);
     case Screen::Form10: return new Form10(menu);
     case Screen::Form11: return new Form11(menu);

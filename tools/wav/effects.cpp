@@ -42,6 +42,23 @@ void key(Mix& mix)
     mix.bell(0.0, 2093.0, 0.06, 0.25);
 }
 
+// War: a soldier of the player's reaches the front line. A clash, then a short call upwards.
+void hit(Mix& mix)
+{
+    mix.tick(0.0, 0.07, 1.0);
+    mix.bell(0.05, G5, 0.25, 0.8);
+    mix.bell(0.15, C6, 0.35, 0.9);
+}
+
+// War: enemy reinforcements arrive. Two drum beats under a low call falling a fifth.
+void arrival(Mix& mix)
+{
+    mix.tick(0.0, 0.06, 0.7);
+    mix.tick(0.18, 0.06, 0.7);
+    mix.bell(0.0, 220.0, 0.45, 1.0);
+    mix.bell(0.18, 146.83, 0.55, 1.0);
+}
+
 }  // namespace
 
 const std::vector<Effect>& effects()
@@ -51,6 +68,8 @@ const std::vector<Effect>& effects()
         {"end", 1.0, end},
         {"call", 2.0, call},
         {"key", 0.06, key},
+        {"hit", 0.55, hit},
+        {"arrival", 0.8, arrival},
     };
     return table;
 }

@@ -1,0 +1,54 @@
+# War: CPU use of a running war, its seventeen 100 ms timers ticking while soldiers of both sides
+# march, and the ticks achieved.
+
+# Clicks at X,Y (window pixels) inside the visible window of the war's Tavomi named NAME.
+war_click() {
+    local window
+    window=$(xdotool search --all --onlyvisible --pid "$war_tavomi" --name "^$1\$" | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+    sleep 0.5
+}
+
+# A program folder of its own whose word list holds one word, "가나" (typed "rksk"), so the
+# benchmark can type right answers as well as wrong ones.
+war_folder=$(mktemp -d)
+cp -r "$suite"/. "$war_folder"
+for _ in $(seq 200); do printf '\xb0\xa1\xb3\xaa\r\n'; done >"$war_folder/txt/타자글.txt"
+
+war_ticks=$(mktemp)
+exec 3>&2 2>"$war_ticks"
+war_suite=$suite
+suite=$war_folder
+TAVOMI_TICK_STATS=1 start_program Tavomi
+suite=$war_suite
+exec 2>&3 3>&-
+war_tavomi=$started_pid
+sleep 5  # the splash, then the main menu
+
+war_click "타자 프로그램" 572 221   # "전쟁"
+war_click "전쟁" 606 320           # "초보자"
+war_click "전쟁" 320 364           # "GO click"
+# Two soldiers and one enemy every two seconds: each soldier pushes the line 160 twips left, the
+# enemy (four characters with the blank left by the Space) 320 right, so the war goes on.
+(
+    for _ in $(seq 6); do
+        xdotool type --delay 40 "rksk "
+        sleep 0.6
+        xdotool type --delay 40 "xxx "
+        sleep 0.3
+        xdotool type --delay 40 "rksk "
+        sleep 0.6
+    done
+) &
+war_typist=$!
+sleep 2
+lines_before=$(wc -l <"$war_ticks")
+echo "War CPU while it runs: $(cpu_percent "$war_tavomi" 10) % of one core over 10 s (target <= 3 %)"
+echo "   method: CPU time of all threads 10 s apart (their schedstat, or the process total of /proc/PID/stat when a thread ended meanwhile), from 2 s after GO at 초보자; a right word every second and a wrong one every two, typed by xdotool, each word read aloud and each hit and arrival sounded"
+war_rates=$(tail -n +"$((lines_before + 1))" "$war_ticks" | awk '/^전쟁, 100 ms timer: .* ticks\/s/ {print $(NF-1)}')
+echo "War ticks achieved: $(echo "$war_rates" | median) per second a timer, median of $(echo "$war_rates" | wc -l) timer-seconds (each of the 17 asks for 10)"
+echo "   method: TAVOMI_TICK_STATS=1 makes every form timer count its ticks and print the rate to stderr once a second"
+wait "$war_typist" 2>/dev/null || true
+stop_program "$war_tavomi"
+rm -rf "$war_folder" "$war_ticks"
