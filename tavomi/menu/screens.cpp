@@ -8,6 +8,7 @@
 #include "form4.h"
 #include "form5.h"
 #include "form6.h"
+#include "form9.h"
 #include "modescreen.h"
 
 namespace suite::tavomi {
@@ -22,7 +23,6 @@ ModeScreen::Layout modeLayout(Screen screen)
     switch (screen) {
     case Screen::Form7: return {QStringLiteral("전쟁"), 10500, 6000, QStringLiteral("\\image\\form7.bmp"), back, O::MenuUnloadStop, true};
     case Screen::Form8: return {QStringLiteral("단어 잡기"), 10500, 6000, QStringLiteral("\\image\\form8.bmp"), wideBack, O::StopMenuUnload, false};
-    case Screen::Form9: return {QStringLiteral("달리기"), 10500, 6000, QStringLiteral("\\image\\form9.bmp"), wideBack, O::StopMenuUnload, true};
     default: break;
     }
     return {};
@@ -38,6 +38,7 @@ ModeScreen* createScreen(Screen screen, ScreenHost& menu)
     case Screen::Form4: return new Form4(menu);
     case Screen::Form5: return new Form5(menu);
     case Screen::Form6: return new Form6(menu);
+    case Screen::Form9: return new Form9(menu);
     case Screen::Form10: return new Form10(menu);
     case Screen::Form11: return new Form11(menu);
     default: return new ModeScreen(menu, modeLayout(screen));
