@@ -114,14 +114,7 @@ protected:
         auto* form = qobject_cast<Form*>(menu->openedScreen(screen));
         return form && QTest::qWaitForWindowExposed(form) ? form : nullptr;
     }
-    QStringList spoken() const
-    {
-        QStringList out;
-        for (const QString& request : fakes->assistant.requests())
-            if (request.startsWith(QLatin1String("Speak:")))
-                out << request.mid(6);
-        return out;
-    }
+    QStringList spoken() const { return fakes->assistant.spoken(); }
 
 private slots:
     void init()

@@ -61,14 +61,7 @@ class TestForm9 : public QObject {
         return {form->Label11, form->Label12, form->Label13, form->Label14, form->Label15, form->Label16};
     }
     int runnerX(int runner) const { return form->Image[static_cast<size_t>(runner + 1)]->x(); }
-    QStringList spoken() const
-    {
-        QStringList out;
-        for (const QString& request : fakes->assistant.requests())
-            if (request.startsWith(QLatin1String("Speak:")))
-                out << request.mid(6);
-        return out;
-    }
+    QStringList spoken() const { return fakes->assistant.spoken(); }
     void setEffects(bool on) { (on ? menu->Option12 : menu->Option13)->setChecked(true); }
 
     void open()

@@ -100,6 +100,22 @@ class TestRaceRound : public QObject {
         return runTo(runner, RaceRound::FinishLine);
     }
 
+    // Everyone back at the start: no timer runs, places emptied, places and times hidden.
+    void everyoneAtTheStart() const
+    {
+        for (int i = 0; i < RaceRound::Runners; ++i) {
+            const RaceRound::Runner& r = round->runner(i);
+            QCOMPARE(r.left, RaceRound::StartLine);
+            QCOMPARE(r.place, 0);
+            QVERIFY(!r.racing);
+            QVERIFY(!r.placeShown);
+            QVERIFY(!r.timeShown);
+        }
+        QCOMPARE(round->seconds(), 0);
+        QVERIFY(!round->timing());
+        QVERIFY(!round->answerOpen());
+    }
+
     QList<int> places() const
     {
         QList<int> out;
@@ -311,17 +327,9 @@ private slots:
 
         round->sendOffClosed();
         QCOMPARE(round->phase(), Phase::Ready);
-        for (int i = 0; i < RaceRound::Runners; ++i) {
-            QCOMPARE(round->runner(i).left, RaceRound::StartLine);
-            QCOMPARE(round->runner(i).place, 0);
-            QVERIFY(!round->runner(i).placeShown);
-            QVERIFY(!round->runner(i).timeShown);
-        }
-        QCOMPARE(round->seconds(), 0);
-        QVERIFY(!round->answerOpen());
+        everyoneAtTheStart();
         QVERIFY(round->wordShown());  // the word stays up
         QVERIFY(round->animating());  // and the animation goes on
-        QVERIFY(!round->timing());
 
         // The next race places from 1 again.
         start();
@@ -581,16 +589,8 @@ private slots:
         round->clockTick();
         round->reset();
         QCOMPARE(round->phase(), Phase::Ready);
-        for (int i = 0; i < RaceRound::Runners; ++i) {
-            QCOMPARE(round->runner(i).left, RaceRound::StartLine);
-            QCOMPARE(round->runner(i).place, 0);
-            QVERIFY(!round->runner(i).racing);
-            QVERIFY(!round->runner(i).placeShown);
-            QVERIFY(!round->runner(i).timeShown);
-        }
+        everyoneAtTheStart();
         QCOMPARE(round->runner(2).time, u"0초"_qs);  // hidden, not emptied
-        QCOMPARE(round->seconds(), 0);
-        QVERIFY(!round->timing());
         QVERIFY(!round->animating());
         QVERIFY(!round->wordShown());
         QCOMPARE(round->commentary(), u"3번이 1등을 하였습니다"_qs);

@@ -29,6 +29,15 @@ QStringList FakeAssistant::requests() const
     return out;
 }
 
+QStringList FakeAssistant::spoken() const
+{
+    QStringList out;
+    for (const QString& c : calls)
+        if (c.startsWith(QLatin1String("Speak:")))
+            out << c.mid(6);
+    return out;
+}
+
 std::unique_ptr<SoundPlayer> FakeSound::newPlayer(const QString& name)
 {
     return std::make_unique<FakePlayer>(log, name);

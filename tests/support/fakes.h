@@ -42,6 +42,8 @@ public:
 
     // Only the speech, play and stop requests, in order.
     QStringList requests() const;
+    // The texts it was asked to speak, in order.
+    QStringList spoken() const;
 };
 
 // Every player shares one log under the name it was made with: "mid2:file:/…/Toheart.mid",
