@@ -1,13 +1,6 @@
 # Running race: CPU use while the six runners run, and the ticks achieved by the animation timer
 # (asks for 100 a second) and the runners' timers (six of them, each asking for 33.3).
 
-# The window's place on screen: race_window_origin NAME prints "X Y".
-race_window_origin() {
-    local id
-    id=$(xdotool search --sync --onlyvisible --name "$1" | head -1)
-    xdotool getwindowgeometry "$id" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}'
-}
-
 race_ticks=$(mktemp)
 # Tavomi reports its timers' achieved tick rates on stderr once a second when asked to.
 exec 3>&2 2>"$race_ticks"
@@ -16,9 +9,9 @@ exec 2>&3 3>&-
 tavomi=$started_pid
 sleep 4  # the splash, then the main menu
 
-read -r mx my < <(race_window_origin "타자 프로그램")
+read -r mx my < <(window_origin "타자 프로그램")
 xdotool mousemove $((mx + 584)) $((my + 308)) click 1  # "달리기"
-read -r fx fy < <(race_window_origin "달리기")
+read -r fx fy < <(window_origin "달리기")
 xdotool mousemove $((fx + 606)) $((fy + 321)) click 1  # "초보자": the slowest runners take about 50 s
 xdotool mousemove $((fx + 320)) $((fy + 364)) click 1  # "GO click"
 sleep 1
