@@ -84,6 +84,11 @@ private slots:
             QTest::newRow(n) << n << twipsRect(7520, 1895, 2985, 4110).size();
         for (const char *n : {"acidrain", "form3", "form4", "form5", "form6", "form7", "form8", "form9"})
             QTest::newRow(n) << n << QSize(700, 400);
+        for (int runner = 1; runner <= 6; ++runner)
+            for (int frame = 1; frame <= 4; ++frame) {
+                const QString name = QStringLiteral("ani%1-%2").arg(runner).arg(frame);
+                QTest::newRow(qPrintable(name)) << name << QSize(32, 32);
+            }
         QTest::newRow("form10") << "form10" << QSize(350, 249);
         QTest::newRow("form11") << "form11" << QSize(351, 251);
     }
@@ -169,6 +174,8 @@ private slots:
         QTest::newRow("form7 Re set") << "form7" << QList<int>{5640, 5160, 615, 615};
         QTest::newRow("form8 GO click") << "form8" << QList<int>{4440, 5160, 735, 615};
         QTest::newRow("form8 Re set") << "form8" << QList<int>{5640, 5160, 735, 615};
+        QTest::newRow("form9 GO click") << "form9" << QList<int>{4440, 5160, 735, 615};
+        QTest::newRow("form9 Re set") << "form9" << QList<int>{5640, 5160, 735, 615};
         const QList<QList<int>> passages = {{1800, 1200, 1455, 255}, {1800, 1560, 1455, 375},
                                             {2040, 2040, 1095, 375}, {1560, 2400, 2055, 375},
                                             {2160, 2880, 855, 375}};

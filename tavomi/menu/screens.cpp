@@ -10,24 +10,9 @@
 #include "form6.h"
 #include "form7.h"
 #include "form8.h"
-#include "modescreen.h"
+#include "form9.h"
 
 namespace suite::tavomi {
-namespace {
-
-// The modes whose own screens are still to come: their picture and the way back home.
-ModeScreen::Layout modeLayout(Screen screen)
-{
-    const QRect wideBack(9000, 5280, 975, 735);
-    using O = ReturnOrder;
-    switch (screen) {
-    case Screen::Form9: return {QStringLiteral("달리기"), 10500, 6000, QStringLiteral("\\image\\form9.bmp"), wideBack, O::StopMenuUnload, true};
-    default: break;
-    }
-    return {};
-}
-
-}  // namespace
 
 ModeScreen* createScreen(Screen screen, ScreenHost& menu)
 {
@@ -39,10 +24,11 @@ ModeScreen* createScreen(Screen screen, ScreenHost& menu)
     case Screen::Form6: return new Form6(menu);
     case Screen::Form7: return new Form7(menu);
     case Screen::Form8: return new Form8(menu);
+    case Screen::Form9: return new Form9(menu);
     case Screen::Form10: return new Form10(menu);
     case Screen::Form11: return new Form11(menu);
-    default: return new ModeScreen(menu, modeLayout(screen));
     }
+    return nullptr;
 }
 
 }  // namespace suite::tavomi

@@ -42,7 +42,7 @@ public:
 
     // Only the speech, play and stop requests, in order.
     QStringList requests() const;
-    // Only the texts spoken, in order.
+    // The texts it was asked to speak, in order.
     QStringList spoken() const;
 };
 

@@ -1,0 +1,411 @@
+// The running race (달리기): six runners, the sixth thrown forward by the words the player types.
+#include "form9.h"
+
+#include "captions.h"
+#include "koreanui.h"
+#include "pictureload.h"
+#include "programfolder.h"
+#include "screenhost.h"
+#include "twips.h"
+
+#include <QPainter>
+
+namespace suite::tavomi {
+namespace {
+
+constexpr std::array<int, Form9::Runners> RunnerTop{360, 840, 1320, 1800, 2280, 2760};
+constexpr std::array<int, Form9::Runners> PlaceTop{600, 1030, 1450, 1900, 2320, 2770};
+constexpr std::array<int, Form9::Runners> TimeTop{840, 1200, 1680, 2150, 2530, 3010};
+constexpr int RunnerSize = 480;
+constexpr int MarkLeft = 8520;
+
+const QString WordFile = QStringLiteral("\\txt\\타자글.txt");
+const QString Title = QStringLiteral("Tavomi");  // the program's title on its message boxes
+const QString SentOff = QStringLiteral("당신은 경기장에서 퇴장당했습니다\r\r그렇기 때문에 경기를 처음부터 시작합니다.");
+const QString Victory = QStringLiteral("축하합니다");
+const QString VictoryAnimation = QStringLiteral("Congratulate_2");
+
+ModeScreen::Layout raceLayout()
+{
+    return {QStringLiteral("달리기"), 10500, 6000, QStringLiteral("\\image\\form9.bmp"),
+            QRect(9000, 5280, 975, 735), ReturnOrder::StopMenuUnload, true};
+}
+
+QString framePath(int runner, int frame)
+{
+    return QStringLiteral("\\image\\ani%1-%2.bmp").arg(runner + 1).arg(frame);
+}
+
+// A running picture with the track showing around the figure: the colour of its corner is its
+// background, and is left out.
+QPixmap runningPicture(const QString& relativePath)
+{
+    QImage image = loadPicture(relativePath);
+    if (image.isNull())
+        return {};
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb ground = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] == ground)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    return QPixmap::fromImage(image);
+}
+
+QLabel* centred(QLabel* label)
+{
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+void setShown(QWidget* widget, bool shown)
+{
+    if (widget->isHidden() == shown)
+        widget->setVisible(shown);
+}
+
+}  // namespace
+
+RunnerPicture::RunnerPicture(QWidget* parent, const QRect& twips) : QWidget(parent)
+{
+    setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void RunnerPicture::setFrame(const QPixmap* frame)
+{
+    if (frame == frame_)
+        return;
+    frame_ = frame;
+    update();
+}
+
+void RunnerPicture::paintEvent(QPaintEvent*)
+{
+    if (!frame_ || frame_->isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, *frame_);
+}
+
+Form9::Form9(ScreenHost& menu) : ModeScreen(menu, raceLayout()), round_(menu.services().random)
+{
+    Image8 = Image1;
+    Label10 = Back;
+
+    const QFont mark = screenFont(QStringLiteral("굴림"), 24);
+    Label28[0] = newLabel(this, QRect(2750, 600, 495, 375), QStringLiteral("1"), mark);
+    Label28[2] = newLabel(this, QRect(3120, 1020, 495, 495), QStringLiteral("2"), mark);
+    Label28[1] = newLabel(this, QRect(3540, 1440, 495, 495), QStringLiteral("3"), mark);
+    Label28[3] = newLabel(this, QRect(3920, 1910, 495, 375), QStringLiteral("4"), mark);
+    Label28[5] = newLabel(this, QRect(4320, 2320, 495, 495), QStringLiteral("5"), mark);
+    Label28[4] = newLabel(this, QRect(4800, 2770, 1215, 495), QStringLiteral("Player"),
+                          screenFont(QStringLiteral("굴림"), 20.25));
+
+    loadFrames();
+    for (int i = 0; i < Runners; ++i) {
+        auto* picture = new RunnerPicture(this, QRect(RaceRound::StartLine, RunnerTop[static_cast<size_t>(i)],
+                                                      RunnerSize, RunnerSize));
+        picture->setFrame(frame(i, 1));
+        Image[static_cast<size_t>(i + 1)] = picture;
+    }
+
+    const QFont small = screenFont(QStringLiteral("굴림"), 8.25);
+    for (size_t i = 0; i < places_.size(); ++i) {
+        places_[i] = newLabel(this, QRect(MarkLeft, PlaceTop[i], 495, 255), {}, small);
+        times_[i] = newLabel(this, QRect(MarkLeft, TimeTop[i], 495, 255), {}, small);
+        places_[i]->hide();
+        times_[i]->hide();
+    }
+    Label3 = places_[0], Label4 = places_[1], Label5 = places_[2];
+    Label6 = places_[3], Label7 = places_[4], Label8 = places_[5];
+    Label11 = times_[0], Label12 = times_[1], Label13 = times_[2];
+    Label14 = times_[3], Label15 = times_[4], Label16 = times_[5];
+
+    const QFont word = screenFont(QStringLiteral("굴림"), 11.25);
+    Label2 = newLabel(this, QRect(4080, 3930, 735, 375), QStringLiteral("단어 :"), word);
+    Label1 = newLabel(this, QRect(4920, 3930, 1935, 375), {}, word);
+    Label1->hide();
+
+    Text1 = new HangulTextBox(this);
+    Text1->setGeometry(twipsRect(3960, 4560, 2805, 435));
+    Text1->setFont(word);
+    Text1->setEnabled(false);
+    Text1->onKeyPress = [this](int& keyAscii) { Text1KeyPress(keyAscii); };
+
+    Label9 = newLabel(this, QRect(360, 5040, 2895, 735), round_.commentary(), screenFont(QStringLiteral("굴림"), 9.75));
+
+    const QFont board = screenFont(QStringLiteral("굴림"), 9);
+    Label18 = centred(newLabel(this, QRect(360, 4200, 855, 255), QStringLiteral("상급자"), board));
+    Label19 = centred(newLabel(this, QRect(1440, 4200, 855, 255), QStringLiteral("중급자"), board));
+    Label20 = centred(newLabel(this, QRect(2520, 4200, 855, 255), QStringLiteral("초급자"), board));
+    Label24 = centred(newLabel(this, QRect(480, 4440, 735, 255), {}, board));
+    Label25 = centred(newLabel(this, QRect(1440, 4440, 855, 255), {}, board));
+    Label26 = centred(newLabel(this, QRect(2520, 4440, 855, 255), {}, board));
+    Label21 = centred(newLabel(this, QRect(480, 4800, 615, 255), QStringLiteral("99"), board));
+    Label22 = centred(newLabel(this, QRect(1560, 4800, 495, 255), QStringLiteral("99"), board));
+    Label23 = centred(newLabel(this, QRect(2640, 4800, 615, 255), QStringLiteral("99"), board));
+    recordTimes_ = {Label21, Label22, Label23};
+    recordHolders_ = {Label24, Label25, Label26};
+    for (QLabel* time : recordTimes_)
+        time->hide();
+
+    Label17 = new HotSpot(this, QRect(4440, 5160, 735, 615));
+    Label27 = new HotSpot(this, QRect(5640, 5160, 735, 615));
+    connect(Label17, &HotSpot::clicked, this, &Form9::Label17Click);
+    connect(Label27, &HotSpot::clicked, this, &Form9::Label27Click);
+
+    const auto box = [this](int left, int top, bool checked) {
+        auto* check = new QCheckBox(this);
+        check->setGeometry(twipsRect(left, top, 180, 180));
+        check->setChecked(checked);
+        check->setFocusPolicy(Qt::NoFocus);
+        return check;
+    };
+    Check1 = box(7680, 4240, true);
+    Check2 = box(7680, 4630, false);
+    // Only one of the two is read aloud: the word or the commentary.
+    connect(Check1, &QCheckBox::toggled, this, [this](bool on) { if (on) Check2->setChecked(false); });
+    connect(Check2, &QCheckBox::toggled, this, [this](bool on) { if (on) Check1->setChecked(false); });
+
+    const auto option = [this](int top) {
+        auto* button = new QRadioButton(this);
+        button->setGeometry(twipsRect(9000, top, 180, 180));
+        button->setStyleSheet(QStringLiteral("background-color: #c0c0c0"));
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QRadioButton::toggled, this, &Form9::chooseDifficulty);
+        return button;
+    };
+    Option1 = option(4220);
+    Option2 = option(4470);
+    Option3 = option(4730);
+    Option2->setChecked(true);
+
+    Timer1 = new FormTimer(this, 30, false);
+    Timer2 = new FormTimer(this, 30, false);
+    Timer3 = new FormTimer(this, 30, false);
+    Timer4 = new FormTimer(this, 30, false);
+    Timer5 = new FormTimer(this, 30, false);
+    Timer6 = new FormTimer(this, 30, false);
+    Timer7 = new FormTimer(this, 100, false);
+    Timer8 = new FormTimer(this, 200, false);
+    Timer9 = new FormTimer(this, 1000, false);
+    Timer11 = new FormTimer(this, 10, false);
+    Timer12 = new FormTimer(this, 100, true);
+    runnerTimers_ = {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6};
+    for (int i = 0; i < RaceRound::Player; ++i)
+        connect(runnerTimers_[static_cast<size_t>(i)], &FormTimer::tick, this, [this, i] { RunnerTick(i); });
+    connect(Timer6, &FormTimer::tick, this, &Form9::Timer6Tick);
+    connect(Timer7, &FormTimer::tick, this, &Form9::Timer7Tick);
+    connect(Timer8, &FormTimer::tick, this, &Form9::Timer8Tick);
+    connect(Timer9, &FormTimer::tick, this, &Form9::Timer9Tick);
+    connect(Timer11, &FormTimer::tick, this, &Form9::Timer11Tick);
+    connect(Timer12, &FormTimer::tick, this, &Form9::Timer12Tick);
+    // However the window is closed, nothing of the race runs on behind it.
+    connect(this, &ModeScreen::unloaded, this, &Form9::stopTimers);
+
+    round_.setWords(WordList(readItems(WordFile, RaceRound::WordPositions)));
+    Timer12Tick();
+}
+
+// The 24 running pictures are read once and kept: the animation changes pictures a hundred
+// times a second.
+void Form9::loadFrames()
+{
+    for (int runner = 0; runner < Runners; ++runner)
+        for (int f = 1; f <= RaceRound::Frames; ++f)
+            frames_[static_cast<size_t>(runner)][static_cast<size_t>(f - 1)] = runningPicture(framePath(runner, f));
+}
+
+const QPixmap* Form9::frame(int runner, int frame) const
+{
+    return &frames_[static_cast<size_t>(runner)][static_cast<size_t>(frame - 1)];
+}
+
+void Form9::chooseDifficulty()
+{
+    if (Option1->isChecked())
+        round_.setDifficulty(RaceRound::Difficulty::Expert);
+    else if (Option3->isChecked())
+        round_.setDifficulty(RaceRound::Difficulty::Beginner);
+    else
+        round_.setDifficulty(RaceRound::Difficulty::Intermediate);
+}
+
+void Form9::Label17Click()
+{
+    if (!round_.start()) {
+        // Nothing to type: say why instead of a race nobody can run.
+        menu_.services().dialogs.message(
+            QStringLiteral("단어 목록(%1)을 읽을 수 없어 경기를 시작할 수 없습니다.").arg(WordFile), Title);
+        return;
+    }
+    Text1->setHangulMode(true);
+    Text1->setEnabled(true);
+    Text1->setFocus();
+    Text1->clear();
+    showRound();
+    runTimers();
+    speakWord();
+}
+
+void Form9::Label27Click()
+{
+    round_.reset();
+    menu_.services().assistant.stop();
+    showRound();
+    runTimers();
+}
+
+void Form9::Text1KeyPress(int& keyAscii)
+{
+    if (keyAscii != 32 && keyAscii != 13)
+        return;
+    round_.submit(Text1->text());
+    Text1->clear();
+    Text1->setFocus();
+    showRound();
+    speakWord();
+    // The key goes on into the box: a Space stays there as its first character.
+}
+
+void Form9::RunnerTick(int runner) { afterStep(runner, round_.runnerTick(runner)); }
+
+void Form9::Timer6Tick() { afterStep(RaceRound::Player, round_.playerWatch()); }
+
+// After a runner's tick: its new place on the track, and what its finish changed.
+void Form9::afterStep(int runner, const RaceRound::Finish& finish)
+{
+    if (round_.runner(runner).racing) {
+        // The animation's next step, at most 10 ms away, shows the runner where it now stands.
+        if (!round_.animating())
+            showRunners();
+        return;
+    }
+    showRound();
+    if (finish.victory) {
+        // The player's win is cheered whatever the speech settings.
+        menu_.services().assistant.speak(Victory);
+        menu_.services().assistant.play(VictoryAnimation);
+    }
+    runTimers();
+}
+
+void Form9::Timer7Tick() { round_.pace(); }
+
+void Form9::Timer8Tick()
+{
+    const bool sentOff = round_.commentaryTick();
+    showRound();
+    if (!sentOff)
+        return;
+    // Nothing ticks while the box is up: no runner moves, no second passes, and the settings
+    // stay as the race left them.
+    runTimers();
+    Timer12->setEnabled(false);
+    menu_.services().dialogs.message(SentOff, Title);
+    round_.sendOffClosed();
+    showRound();
+    runTimers();
+    Timer12->setEnabled(true);
+}
+
+void Form9::Timer9Tick() { round_.clockTick(); }
+
+void Form9::Timer11Tick()
+{
+    round_.animate();
+    showRunners();
+}
+
+// While runner 2 still runs, the settings and "GO" wait and the lane marks are hidden.
+void Form9::Timer12Tick()
+{
+    const bool locked = round_.locked();
+    for (QWidget* w : std::initializer_list<QWidget*>{Check1, Check2, Option1, Option2, Option3, Label17})
+        if (w->isEnabled() == locked)
+            w->setEnabled(!locked);
+    for (QLabel* mark : Label28)
+        setShown(mark, !locked);
+}
+
+// The runners where the round has them, each showing its running picture. Everything that
+// changed is repainted as one rectangle: the pictures change up to a hundred times a second, and
+// each separate rectangle would cost the display a transfer of its own.
+void Form9::showRunners()
+{
+    QRect changed;
+    for (int i = 0; i < Runners; ++i) {
+        const RaceRound::Runner& r = round_.runner(i);
+        RunnerPicture* picture = Image[static_cast<size_t>(i + 1)];
+        const QPixmap* shown = frame(i, r.frame);
+        if (picture->x() == px(r.left) && picture->frame() == shown)
+            continue;
+        changed |= picture->geometry();
+        picture->move(px(r.left), picture->y());
+        picture->setFrame(shown);
+        changed |= picture->geometry();
+    }
+    if (!changed.isNull())
+        update(changed);
+}
+
+// The round's state in the controls; a caption is rewritten only when it changes.
+void Form9::showRound()
+{
+    showRunners();
+    for (int i = 0; i < Runners; ++i) {
+        const RaceRound::Runner& r = round_.runner(i);
+        QLabel* place = places_[static_cast<size_t>(i)];
+        QLabel* time = times_[static_cast<size_t>(i)];
+        setCaption(place, r.place > 0 ? QStringLiteral("%1등").arg(r.place) : QString());
+        setShown(place, r.placeShown);
+        setCaption(time, r.time);
+        setShown(time, r.timeShown);
+    }
+    setCaption(Label1, round_.word());
+    setShown(Label1, round_.wordShown());
+    if (Text1->isEnabled() != round_.answerOpen())
+        Text1->setEnabled(round_.answerOpen());
+    for (int d = 0; d < 3; ++d) {
+        const RaceRound::Record& record = round_.record(static_cast<RaceRound::Difficulty>(d));
+        setCaption(recordTimes_[static_cast<size_t>(d)], record.time);
+        setShown(recordTimes_[static_cast<size_t>(d)], record.shown);
+        setCaption(recordHolders_[static_cast<size_t>(d)], record.holder);
+    }
+    if (Label9->text() != round_.commentary()) {
+        Label9->setText(round_.commentary());
+        if (commentarySpeech())
+            menu_.services().assistant.speak(Label9->text());
+    }
+}
+
+// Each timer runs while the round says its step is due.
+void Form9::runTimers()
+{
+    for (int i = 0; i < Runners; ++i)
+        runnerTimers_[static_cast<size_t>(i)]->setEnabled(round_.runner(i).racing);
+    for (FormTimer* t : {Timer7, Timer8, Timer9})
+        t->setEnabled(round_.timing());
+    Timer11->setEnabled(round_.animating());
+}
+
+void Form9::stopTimers()
+{
+    for (FormTimer* t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8, Timer9, Timer11, Timer12})
+        t->setEnabled(false);
+}
+
+void Form9::speakWord()
+{
+    if (wordSpeech())
+        menu_.services().assistant.speak(Label1->text());
+}
+
+bool Form9::wordSpeech() const { return Check1->isChecked() && menu_.effectsOn(); }
+
+bool Form9::commentarySpeech() const { return Check2->isChecked() && menu_.effectsOn(); }
+
+}  // namespace suite::tavomi
