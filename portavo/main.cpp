@@ -1,5 +1,6 @@
-// Portavo: its screens come in a later version; for now it says so and ends.
-#include "dialogs.h"
+// Portavo, the launcher a user starts first: wires the real dialogs and program start. On a
+// machine marked as prepared it hands over to Kairel at once and shows nothing.
+#include "form1.h"
 #include "koreanui.h"
 #include "realservices.h"
 
@@ -8,9 +9,13 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);  // the program ends by finish and exit
     suite::installKoreanUi(app);
+
     suite::QtDialogs dialogs;
-    dialogs.message(QStringLiteral("Portavo 화면은 다음 판에서 제공됩니다."), QStringLiteral("Portavo"),
-                    suite::Dialogs::Buttons::Ok, suite::Dialogs::Icon::Information);
-    return 0;
+    suite::ProcessPrograms programs;
+    suite::portavo::Form1 form1(dialogs, programs);
+    if (form1.handedOver())
+        return 0;
+    return app.exec();
 }

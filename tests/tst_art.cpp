@@ -182,6 +182,15 @@ private slots:
         for (const char *n : {"form10", "form11"})
             for (int i = 0; i < passages.size(); ++i)
                 QTest::newRow(qPrintable(QStringLiteral("%1 passage %2").arg(n).arg(i + 1))) << n << passages.at(i);
+        const QList<std::pair<const char *, QList<int>>> launcher = {
+            {"launcher row 1", {360, 5290, 3855, 255}}, {"launcher row 2", {360, 5800, 3855, 255}},
+            {"launcher row 3", {360, 6300, 3855, 255}}, {"launcher row 4", {240, 7080, 3735, 255}},
+            {"launcher row 5", {360, 7600, 3615, 255}}, {"launcher finish", {3720, 360, 3000, 750}},
+            {"launcher exit", {4320, 1200, 3000, 750}},
+        };
+        for (const auto &[words, rect] : launcher)
+            QTest::newRow(words) << "portavo" << rect;
+        QTest::newRow("notice close") << "공지1" << QList<int>{2640, 3720, 1575, 495};
     }
 
     void wordsInHotSpots()
@@ -191,6 +200,51 @@ private slots:
         const QImage image = picture(name);
         const QRect box = fromTwips(rect).intersected(image.rect());
         QVERIFY2(strokes(image, box) >= 12, "no words drawn in the hot-spot");
+    }
+
+    // The launcher's hover pictures lie over its rows: each highlights its own row and tells
+    // what the row checks in the line above the rows; nothing else differs from the screen.
+    void launcherHoverPictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("row");  // empty: the background's own picture
+        QTest::newRow("2") << "2" << QList<int>{};
+        QTest::newRow("a1") << "a1" << QList<int>{360, 5290, 3855, 255};
+        QTest::newRow("a2") << "a2" << QList<int>{360, 5800, 3855, 255};
+        QTest::newRow("a3") << "a3" << QList<int>{360, 6300, 3855, 255};
+        QTest::newRow("a4") << "a4" << QList<int>{240, 7080, 3735, 255};
+        QTest::newRow("a5") << "a5" << QList<int>{360, 7600, 3615, 255};
+    }
+
+    void launcherHoverPictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QList<int>, row);
+        const QImage hot = picture(name);
+        const QRect area = fromTwips({45, 4500, 4260, 4350});
+        const QImage under = picture(QStringLiteral("portavo")).copy(area);
+        QCOMPARE(hot.size(), under.size());
+        if (row.isEmpty()) {
+            QVERIFY(hot == under);
+            return;
+        }
+        const QRect near = fromTwips(row).translated(-area.topLeft()).adjusted(-7, -5, 7, 5);
+        const QRect about = QRect(24, 314, 252, 34).translated(-area.topLeft());
+        int changedNear = 0;
+        int changedAbout = 0;
+        for (int y = 0; y < hot.height(); ++y)
+            for (int x = 0; x < hot.width(); ++x) {
+                if (hot.pixel(x, y) == under.pixel(x, y))
+                    continue;
+                if (near.contains(x, y))
+                    ++changedNear;
+                else if (about.contains(x, y))
+                    ++changedAbout;
+                else
+                    QFAIL(qPrintable(QStringLiteral("%1 differs at %2,%3").arg(name).arg(x).arg(y)));
+            }
+        QVERIFY2(changedNear > near.width() * near.height() / 4, "the row is hardly highlighted");
+        QVERIFY2(changedAbout > 50, "the line above the rows does not tell about the row");
     }
 
     void readsADescription()

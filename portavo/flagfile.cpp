@@ -1,0 +1,34 @@
+#include "flagfile.h"
+
+#include "programfolder.h"
+
+#include <QSaveFile>
+#include <cmath>
+#include <limits>
+
+namespace suite::portavo {
+
+FlagFile::FlagFile(QString relativePath) : relativePath_(std::move(relativePath)) {}
+
+qint16 FlagFile::read() const
+{
+    // The item rules of every list file: blanks skipped, a quoted item, numbers in plain form.
+    const QString item = readItems(relativePath_, 1).value(1);
+    bool ok = false;
+    const double value = item.toDouble(&ok);
+    if (!ok || value != std::trunc(value) || value < std::numeric_limits<qint16>::min()
+        || value > std::numeric_limits<qint16>::max())
+        return 0;
+    return qint16(value);
+}
+
+bool FlagFile::write(qint16 value) const
+{
+    QSaveFile file(dataPath(relativePath_));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QByteArray::number(value) + "\r\n");
+    return file.commit();
+}
+
+}  // namespace suite::portavo

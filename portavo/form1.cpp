@@ -1,0 +1,275 @@
+// The launcher's window: its controls, the installer rows, finish and exit, and the dialogue
+// line's cycle.
+#include "form1.h"
+
+#include "form2.h"
+#include "koreanui.h"
+#include "leadingnumber.h"
+#include "programfolder.h"
+#include "screenwindow.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+
+namespace suite::portavo {
+namespace {
+
+QLineEdit* speedBox(QWidget* parent, int left, int top, const QString& tip)
+{
+    auto* box = new QLineEdit(QStringLiteral("15"), parent);
+    box->setGeometry(twipsRect(left, top, 375, 230));
+    box->setMaxLength(3);
+    box->setFrame(false);
+    box->setFont(screenFont(QStringLiteral("Arial"), 9, true));
+    box->setStyleSheet(QStringLiteral("color: #008000; background: #e0e0e0;"));
+    box->setToolTip(tip);
+    return box;
+}
+
+// A check box of the layout's size, smaller than the style's own box: the box is drawn to fit.
+QCheckBox* checkBox(QWidget* parent, int left, int top, const QString& tip)
+{
+    auto* box = new QCheckBox(parent);
+    box->setGeometry(twipsRect(left, top, 187, 187));
+    box->setStyleSheet(QStringLiteral("QCheckBox { spacing: 0; } QCheckBox::indicator { width: 11px; height: 11px; }"));
+    box->setToolTip(tip);
+    return box;
+}
+
+}  // namespace
+
+Form1::Form1(Dialogs& dialogs, Programs& programs, TranslucentWindow::ScreenGrab grab)
+    : dialogs_(dialogs), programs_(programs), grab_(std::move(grab))
+{
+    setWindowTitle(QStringLiteral("Portavo"));
+    setupScreenWindow(*this, 7515, 8865);
+    // The window is a pixel wider and taller than its picture: that edge takes the picture's
+    // bottom colour.
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0xe2, 0xed, 0xf2));
+    setPalette(back);
+    setAutoFillBackground(true);
+
+    Image1 = new Picture(this, QRect(0, 0, 7500, 8850));
+    Image1->load(QStringLiteral("\\image\\portavo.bmp"));
+    // Empty until the mouse enters a zone: the background's own look shows through.
+    Image4 = new Picture(this, QRect(45, 4500, 4260, 4350));
+    Image2 = new PictureButton(this, QRect(3720, 360, 3000, 750));
+    Image2->load(QStringLiteral("\\image\\portavo-finish.bmp"));
+    Image3 = new PictureButton(this, QRect(4320, 1200, 3000, 750));
+    Image3->load(QStringLiteral("\\image\\portavo-exit.bmp"));
+    Label2 = new HotSpot(this, QRect(360, 5290, 3855, 255), Qt::PointingHandCursor);
+    Label4 = new HotSpot(this, QRect(360, 5800, 3855, 255), Qt::PointingHandCursor);
+    Label5 = new HotSpot(this, QRect(360, 6300, 3855, 255), Qt::PointingHandCursor);
+    Label6 = new HotSpot(this, QRect(240, 7080, 3735, 255), Qt::PointingHandCursor);
+    Label7 = new HotSpot(this, QRect(360, 7600, 3615, 255), Qt::PointingHandCursor);
+    Label3 = new QLabel(this);
+    Label3->move(px(3960), px(7800));
+    Label3->adjustSize();
+    Line1 = new QFrame(this);
+    Line1->setGeometry(px(840), px(8160), px(6240 - 840), 1);
+    Line1->setStyleSheet(QStringLiteral("background: #c0c0c0;"));
+
+    Check2 = checkBox(this, 3820, 8280, QStringLiteral("설치 마침 때 설치 파일을 지웁니다"));
+    Check1 = checkBox(this, 3820, 8520, QStringLiteral("설치를 모두 마쳤다고 기록합니다"));
+
+    // The dialogue line's boxes and letters lie below the window's lower edge.
+    Text1 = new QLineEdit(QStringLiteral("프로그램 공모전 Portavo"), this);
+    Text1->setGeometry(twipsRect(1440, 8880, 2535, 270));
+    Text1->setMaxLength(28);
+    Text1->setStyleSheet(QStringLiteral("color: #000080; background: #e0e0e0;"));
+    Text1->setToolTip(QStringLiteral("대사를 입력합니다"));
+    Text2 = speedBox(this, 4800, 8880, QStringLiteral("대사가 생겨날때의 속도를 입력합니다"));
+    Text3 = speedBox(this, 6000, 9000, QStringLiteral("대사가 사라질때의 속도를 입력합니다"));
+    auto* letter = new QLabel(this);
+    letter->setGeometry(twipsRect(720, 9000, 375, 255));
+    letter->setTextFormat(Qt::PlainText);
+    Label1.push_back(letter);
+
+    Timer1 = new FormTimer(this, 10, true);
+    Timer2 = new FormTimer(this, 1, false);
+    순차 = new FormTimer(this, 200, false);
+    올라가라 = new FormTimer(this, 30, false);
+    connect(Timer1, &FormTimer::tick, this, &Form1::Timer1Tick);
+    connect(Timer2, &FormTimer::tick, this, &Form1::Timer2Tick);
+    connect(순차, &FormTimer::tick, this, &Form1::순차Tick);
+    connect(올라가라, &FormTimer::tick, this, &Form1::올라가라Tick);
+
+    connect(Image1, &Picture::mouseMoved, this, &Form1::Image1MouseMove);
+    connect(Image2, &PictureButton::clicked, this, &Form1::Image2Click);
+    connect(Image3, &PictureButton::clicked, this, &Form1::Image3Click);
+    const auto hotSpots = rows();
+    for (int row = 0; row < Installers::Count; ++row) {
+        connect(hotSpots[size_t(row)], &HotSpot::clicked, this, [this, row] { installerClick(row); });
+        connect(hotSpots[size_t(row)], &HotSpot::mouseMoved, this, [this, row] { installerMouseMove(row); });
+    }
+    connect(Check1, &QCheckBox::toggled, this, &Form1::Check1Click);
+
+    load();
+    if (!handedOver_)
+        show();
+}
+
+Form1::~Form1() { delete form2_; }
+
+Form2* Form1::form2() const { return form2_; }
+
+void Form1::load()
+{
+    installedFlag_ = flag_.read();
+    if (installedFlag_ == FlagFile::Installed) {
+        Timer1->setEnabled(false);
+        startKairel();
+        handedOver_ = true;
+        programs_.quit();
+        return;
+    }
+    form2_ = new Form2(grab_);
+    form2_->show();
+    Timer2->setEnabled(false);
+}
+
+void Form1::startKairel() { programs_.start(programPath(QStringLiteral("\\Kairel.exe"))); }
+
+void Form1::writeFlag()
+{
+    installedFlag_ = Check1->isChecked() ? 1 : 0;
+    flag_.write(installedFlag_);
+}
+
+void Form1::Check1Click() { writeFlag(); }
+
+void Form1::installerClick(int row)
+{
+    programs_.start(programPath(Installers::rows()[size_t(row)].program));
+    installers_.markLaunched(row);
+}
+
+void Form1::installerMouseMove(int row)
+{
+    if (hover_.moveOver(row))
+        Timer2->setEnabled(true);
+}
+
+void Form1::Image1MouseMove()
+{
+    if (hover_.moveOver(HoverZones::Background))
+        Timer2->setEnabled(true);
+}
+
+void Form1::Timer2Tick()
+{
+    for (const QString& picture : hover_.load())
+        Image4->load(picture);
+    Timer2->setEnabled(false);
+}
+
+void Form1::Image2Click()
+{
+    if (Check2->isChecked())
+        Installers::deleteFiles();
+    if (dialogs_.message(QStringLiteral("설치는 모두 하셨습니까?"), QStringLiteral("설치"), Dialogs::Buttons::YesNo)
+        != Dialogs::Answer::Yes)
+        return;
+    if (Check1->isChecked())
+        writeFlag();
+    else
+        Check1->setChecked(true);  // the change writes the flag file
+    startKairel();
+    delete form2_;
+    programs_.quit();
+}
+
+void Form1::Image3Click()
+{
+    if (dialogs_.message(QStringLiteral("종료하시겠습니까?"), QStringLiteral("종료"), Dialogs::Buttons::YesNo,
+                         Dialogs::Icon::Error)
+        == Dialogs::Answer::Yes)
+        programs_.quit();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    Image3Click();
+}
+
+// Timer1 keeps ticking while a warning is open; one box at a time, the next once it is closed.
+void Form1::warn(const QString& text)
+{
+    warningOpen_ = true;
+    dialogs_.message(text, QStringLiteral("에러"), Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+    warningOpen_ = false;
+}
+
+void Form1::Timer1Tick()
+{
+    if (warningOpen_)
+        return;
+    if (Text2->text().isEmpty())
+        warn(QStringLiteral("속도 1의 값을 넣어주세요."));
+    if (Text3->text().isEmpty()) {
+        warn(QStringLiteral("속도 2의 값을 넣어주세요."));
+        return;
+    }
+    dialogue_.begin(Text1->text());
+    순차->setEnabled(true);
+    for (QLineEdit* box : {Text1, Text2, Text3})
+        box->setEnabled(false);
+    Timer1->setEnabled(false);
+}
+
+void Form1::순차Tick()
+{
+    const int index = dialogue_.addLetter();
+    if (index == 0) {
+        순차->setEnabled(false);
+        if (dialogue_.line().isEmpty())
+            endCycle();  // no letter to shade: the next cycle may begin
+        return;
+    }
+    const QLabel* previous = Label1.back();
+    auto* letter = new QLabel(this);
+    letter->setGeometry(previous->geometry().translated(previous->width(), 0));
+    letter->setTextFormat(Qt::PlainText);
+    letter->setFont(Label1.front()->font());
+    setLetterGrey(letter, 0);
+    letter->setText(dialogue_.letter(index));
+    letter->show();
+    Label1.push_back(letter);
+    올라가라->setEnabled(true);
+    if (index == 1 && installers_.allButFirstLaunched())
+        Check1->setChecked(true);  // the change writes the flag file
+}
+
+void Form1::올라가라Tick()
+{
+    const bool over = dialogue_.shade(leadingNumber(Text2->text()), leadingNumber(Text3->text()));
+    for (int i = 0; i <= dialogue_.letterCount(); ++i)
+        setLetterGrey(Label1[size_t(i)], dialogue_.grey(i));
+    if (over) {
+        올라가라->setEnabled(false);
+        endCycle();
+    }
+}
+
+void Form1::endCycle()
+{
+    for (QLineEdit* box : {Text1, Text2, Text3})
+        box->setEnabled(true);
+    while (Label1.size() > 1) {
+        delete Label1.back();
+        Label1.pop_back();
+    }
+    Timer1->setEnabled(true);
+    dialogue_.end();
+}
+
+void Form1::setLetterGrey(QLabel* letter, int grey)
+{
+    QPalette palette = letter->palette();
+    palette.setColor(QPalette::WindowText, QColor(grey, grey, grey));
+    letter->setPalette(palette);
+}
+
+}  // namespace suite::portavo

@@ -1,0 +1,104 @@
+// The launcher's flag file: what counts as installed, and a write that replaces it whole.
+#include "flagfile.h"
+#include "programfolder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace suite;
+using suite::portavo::FlagFile;
+
+class TestFlagFile : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder_;
+    QString flagPath() const { return folder_.filePath(QStringLiteral("체크.txt")); }
+    void put(const QByteArray& bytes)
+    {
+        QFile file(flagPath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    QByteArray content() const
+    {
+        QFile file(flagPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(folder_.isValid());
+        setProgramFolder(folder_.path());
+        QFile::remove(flagPath());
+    }
+
+    void read_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("value");
+        QTest::newRow("1") << true << QByteArray("1\r\n") << 1;
+        QTest::newRow("0") << true << QByteArray("0\r\n") << 0;
+        QTest::newRow("1 without a line end") << true << QByteArray("1") << 1;
+        QTest::newRow("blanks before the item") << true << QByteArray("  1\r\n") << 1;
+        QTest::newRow("only the first item") << true << QByteArray("0\r\n1\r\n") << 0;
+        QTest::newRow("quoted") << true << QByteArray("\"1\"\r\n") << 1;
+        QTest::newRow("another number") << true << QByteArray("2\r\n") << 2;
+        QTest::newRow("negative") << true << QByteArray("-1\r\n") << -1;
+        QTest::newRow("missing") << false << QByteArray() << 0;
+        QTest::newRow("empty") << true << QByteArray() << 0;
+        QTest::newRow("empty line") << true << QByteArray("\r\n1\r\n") << 0;
+        QTest::newRow("words") << true << QByteArray("yes\r\n") << 0;
+        QTest::newRow("digits then words") << true << QByteArray("1abc\r\n") << 0;
+        QTest::newRow("a fraction") << true << QByteArray("1.5\r\n") << 0;
+        QTest::newRow("past 16 bits") << true << QByteArray("65537\r\n") << 0;
+        QTest::newRow("binary") << true << QByteArray("\xff\xfe\x01\x00\x9c", 5) << 0;
+    }
+
+    void read()
+    {
+        QFETCH(bool, exists);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, value);
+        if (exists)
+            put(bytes);
+        QCOMPARE(int(FlagFile().read()), value);
+    }
+
+    // A write leaves exactly the value and CR LF, whatever was there before, and reads back.
+    void writeReplacesTheWholeFile_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<int>("value");
+        QTest::newRow("1 over a longer file") << QByteArray("0\r\ngarbage that was here\r\n") << 1;
+        QTest::newRow("0 over 1") << QByteArray("1\r\n") << 0;
+        QTest::newRow("1 where there was none") << QByteArray() << 1;
+    }
+
+    void writeReplacesTheWholeFile()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(int, value);
+        if (!before.isEmpty())
+            put(before);
+        QVERIFY(FlagFile().write(qint16(value)));
+        QCOMPARE(content(), QByteArray::number(value) + "\r\n");
+        QCOMPARE(int(FlagFile().read()), value);
+    }
+
+    // A folder that can't be written: the write says so, nothing is left behind and nothing
+    // crashes.
+    void writeToAMissingFolderFails()
+    {
+        setProgramFolder(folder_.filePath(QStringLiteral("gone")));
+        QVERIFY(!FlagFile().write(1));
+        QVERIFY(!QFileInfo::exists(folder_.filePath(QStringLiteral("gone"))));
+        QCOMPARE(int(FlagFile().read()), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFlagFile)
+#include "tst_portavo_flag.moc"
