@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -179,6 +180,31 @@ private slots:
         QCOMPARE(Mix_Playing(-1), 2);
         speech.hush();
         QCOMPARE(Mix_Playing(-1), 1);
+    }
+
+    // Without espeak-ng's data the program goes on and the character is silent: speech reports
+    // nothing to wait for. Run in a child process, since espeak-ng starts once per process.
+    void withoutItsDataTheProgramGoesOnSilently()
+    {
+        if (qEnvironmentVariableIsSet("SUITE_SPEECH_WITHOUT_DATA")) {
+            QCOMPARE(synthesize(kKorean, 1042).ms(), 0);
+            SdlSound sound;
+            EspeakSpeech speech(sound);
+            QCOMPARE(speech.say(kKorean, 1042), 0);
+            return;
+        }
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ESPEAK_DATA_PATH"), empty.path());
+        env.insert(QStringLiteral("SUITE_SPEECH_WITHOUT_DATA"), QStringLiteral("1"));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("withoutItsDataTheProgramGoesOnSilently")});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray report = child.readAllStandardOutput();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, report.right(600).constData());
+        QVERIFY(report.contains("PASS   : TestSpeech::withoutItsDataTheProgramGoesOnSilently()"));
     }
 };
 

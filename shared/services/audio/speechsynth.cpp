@@ -22,7 +22,8 @@ int collectSamples(short* wav, int count, espeak_EVENT* events)
 int espeakRate()
 {
     static const int rate = [] {
-        const int r = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+        // Without its data espeak-ng would end the whole program; the character speaks silently instead.
+        const int r = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
         if (r > 0)
             espeak_SetSynthCallback(collectSamples);
         return r;
