@@ -15,15 +15,11 @@ echo "   method: VmRSS of /proc/PID/status 6 s after start: splash gone, menu, c
 echo "Tavomi CPU, main menu, music playing: $(cpu_percent $tavomi 60) % of one core over 60 s (target <= 3 %)"
 echo "   method: CPU time of all threads 60 s apart, the MIDI synthesis included (the dummy audio driver pulls the mix in real time), nobody touching the window"
 
-# "option", then "배경음 끄기" on the option panel: the music stops.
-menu=$(for w in $(xdotool search --onlyvisible --pid "$tavomi"); do
-    [ "$(xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}')" = 702x402 ] && echo "$w"; done | head -1)
-if [ -n "$menu" ]; then
-    xdotool mousemove --window "$menu" $(((8520 + 427) / 15)) $(((5520 + 127) / 15)) click 1
-    sleep 0.5
-    xdotool mousemove --window "$menu" $(((1320 + 90) / 15)) $(((3930 + 90) / 15)) click 1
-fi
+# "확인" on the help bubble (it lies over "option"), "option", then "배경음 끄기": the music stops.
+click_in "Form12" $(((120 + 487) / 15)) $(((1200 + 187) / 15))
+click_in "타자 프로그램" $(((8520 + 427) / 15)) $(((5520 + 127) / 15))
+click_in "타자 프로그램" $(((1320 + 90) / 15)) $(((3930 + 90) / 15))
 sleep 2
 echo "Tavomi idle CPU, main menu, music off: $(cpu_percent $tavomi 60) % of one core over 60 s (target < 0.5 %)"
-echo "   method: as above, after clicking \"option\" and \"배경음 끄기\" (menu window ${menu:-not found}); the character blinks now and then"
+echo "   method: as above, after clicking the bubble's \"확인\", \"option\" and \"배경음 끄기\"; the character blinks now and then"
 stop_program $tavomi
