@@ -2,8 +2,6 @@
 #include "form4.h"
 
 #include "bubbleform.h"
-#include "koreanui.h"
-#include "twips.h"
 
 #include <QCloseEvent>
 
@@ -18,23 +16,11 @@ Form4::Form4(Owner& owner, Dialogs& dialogs, Programs& programs)
     : BubbleWindow(2655, 2310, QRect(0, 0, 2655, 2295), bgrColor(LightBlue)), owner_(owner), dialogs_(dialogs),
       programs_(programs)
 {
-    Label1 = new QLabel(QStringLiteral("케릭터에 마우스 오른쪽 버튼을 누르면 메뉴에서도 선택하실수 있습니다."),
-                        asBubbleForm1);
-    Label1->setGeometry(twipsRect(240, 120, 2055, 615));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(screenFont(QStringLiteral("굴림"), 8));
-    Label1->setStyleSheet(QStringLiteral("color: blue; background: %1;").arg(bgrColor(0x00FFC0C0).name()));
-
-    const auto button = [this](const QRect& twips, const QString& caption) {
-        auto* b = new BubbleButton(asBubbleForm1, twips, caption, bgrColor(LightBlue));
-        b->setFont(screenFont(QStringLiteral("굴림"), 9));
-        return b;
-    };
-    asAssisPopup1 = button(QRect(120, 720, 1215, 375), QStringLiteral("타자"));
-    asAssisPopup2 = button(QRect(120, 1320, 1215, 375), QStringLiteral("일정관리"));
-    asAssisPopup3 = button(QRect(1440, 720, 1095, 375), QStringLiteral("확인"));
-    asAssisPopup4 = button(QRect(1440, 1320, 1095, 375), QStringLiteral("끝내기"));
+    Label1 = addRightClickHint(Qt::blue, bgrColor(0x00FFC0C0));
+    asAssisPopup1 = addButton(QRect(120, 720, 1215, 375), QStringLiteral("타자"));
+    asAssisPopup2 = addButton(QRect(120, 1320, 1215, 375), QStringLiteral("일정관리"));
+    asAssisPopup3 = addButton(QRect(1440, 720, 1095, 375), QStringLiteral("확인"));
+    asAssisPopup4 = addButton(QRect(1440, 1320, 1095, 375), QStringLiteral("끝내기"));
     connect(asAssisPopup1, &BubbleButton::clicked, this, &Form4::asAssisPopup1Click);
     connect(asAssisPopup2, &BubbleButton::clicked, this, &Form4::asAssisPopup2Click);
     connect(asAssisPopup3, &BubbleButton::clicked, this, &Form4::asAssisPopup3Click);

@@ -2,8 +2,6 @@
 #include "form12.h"
 
 #include "bubbleform.h"
-#include "koreanui.h"
-#include "twips.h"
 
 #include <QCloseEvent>
 
@@ -18,23 +16,10 @@ Form12::Form12(WaysOut& waysOut)
     : BubbleWindow(2445, 1995, QRect(0, 0, 2415, 2055), bgrColor(LightYellow)), waysOut_(waysOut)
 {
     setWindowTitle(QStringLiteral("Form12"));
-    Label1 = new QLabel(QStringLiteral("케릭터에 마우스 오른쪽 버튼을 누르면 메뉴에서도 선택하실수 있습니다."),
-                        asBubbleForm1);
-    Label1->setGeometry(twipsRect(240, 120, 2055, 615));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(screenFont(QStringLiteral("굴림"), 8));
-    Label1->setStyleSheet(QStringLiteral("color: %1; background: %2;")
-                              .arg(bgrColor(0x00FF00FF).name(), bgrColor(0x00C0FFFF).name()));
-
-    const auto button = [this](const QRect& twips, const QString& caption) {
-        auto* b = new BubbleButton(asBubbleForm1, twips, caption, bgrColor(LightYellow));
-        b->setFont(screenFont(QStringLiteral("굴림"), 9));
-        return b;
-    };
-    asAssisPopup1 = button(QRect(600, 720, 1215, 375), QStringLiteral("메인"));
-    asAssisPopup2 = button(QRect(120, 1200, 975, 375), QStringLiteral("확인"));
-    asAssisPopup3 = button(QRect(1320, 1200, 975, 375), QStringLiteral("종료"));
+    Label1 = addRightClickHint(bgrColor(0x00FF00FF), bgrColor(0x00C0FFFF));
+    asAssisPopup1 = addButton(QRect(600, 720, 1215, 375), QStringLiteral("메인"));
+    asAssisPopup2 = addButton(QRect(120, 1200, 975, 375), QStringLiteral("확인"));
+    asAssisPopup3 = addButton(QRect(1320, 1200, 975, 375), QStringLiteral("종료"));
     connect(asAssisPopup1, &BubbleButton::clicked, this, &Form12::asAssisPopup1Click);
     connect(asAssisPopup2, &BubbleButton::clicked, this, &Form12::asAssisPopup2Click);
     connect(asAssisPopup3, &BubbleButton::clicked, this, &Form12::asAssisPopup3Click);

@@ -2,8 +2,12 @@
 
 #include "assistant.h"
 #include "bubbleform.h"
+#include "bubblebutton.h"
 #include "bubbleplacement.h"
+#include "koreanui.h"
 #include "twips.h"
+
+#include <QLabel>
 
 namespace suite {
 
@@ -25,6 +29,25 @@ void BubbleWindow::showBeside(Assistant& character, const QPoint& home, const QS
     setVisible(true);
     asBubbleForm1->present();
     show();
+}
+
+QLabel* BubbleWindow::addRightClickHint(const QColor& text, const QColor& back)
+{
+    auto* line = new QLabel(QStringLiteral("케릭터에 마우스 오른쪽 버튼을 누르면 메뉴에서도 선택하실수 있습니다."),
+                            asBubbleForm1);
+    line->setGeometry(twipsRect(240, 120, 2055, 615));
+    line->setWordWrap(true);
+    line->setAlignment(Qt::AlignCenter);
+    line->setFont(screenFont(QStringLiteral("굴림"), 8));
+    line->setStyleSheet(QStringLiteral("color: %1; background: %2;").arg(text.name(), back.name()));
+    return line;
+}
+
+BubbleButton* BubbleWindow::addButton(const QRect& twips, const QString& caption)
+{
+    auto* button = new BubbleButton(asBubbleForm1, twips, caption, asBubbleForm1->backColor());
+    button->setFont(screenFont(QStringLiteral("굴림"), 9));
+    return button;
 }
 
 }  // namespace suite

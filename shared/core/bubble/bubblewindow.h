@@ -1,9 +1,12 @@
 #pragma once
 #include <QWidget>
 
+class QLabel;
+
 namespace suite {
 
 class Assistant;
+class BubbleButton;
 class BubbleForm;
 
 // A speech-bubble window beside the character: borderless, out of the task bar, above other
@@ -19,6 +22,13 @@ public:
     void showBeside(Assistant& character, const QPoint& home, const QSize& screenPixels);
 
     BubbleForm* asBubbleForm1;
+
+protected:
+    // The line both programs' menu bubbles show above their buttons, telling that the
+    // character's right-click menu offers the same choices: 굴림 8, centred and wrapped.
+    QLabel* addRightClickHint(const QColor& text, const QColor& back);
+    // A bubble button in 굴림 9 on the bubble's own colour.
+    BubbleButton* addButton(const QRect& twips, const QString& caption);
 };
 
 }  // namespace suite
