@@ -4,6 +4,7 @@
 #include "captionlabel.h"
 #include "clicks.h"
 #include "fakes.h"
+#include "shownmenu.h"
 #include "mumain.h"
 #include "passagescreen.h"
 #include "programfolder.h"
@@ -121,9 +122,8 @@ private slots:
     {
         setProgramFolder(folder);
         fakes = std::make_unique<FakeServices>();
-        menu = std::make_unique<tavomi::mumain>(fakes->services, tavomi::createScreen, QSize(1024, 768));
-        menu->showMenu();
-        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+        menu = shownMenu(*fakes);
+        QVERIFY(menu);
         fakes->assistant.calls.clear();
     }
 

@@ -4,6 +4,7 @@
 #include "bubbleform.h"
 #include "clicks.h"
 #include "fakes.h"
+#include "shownmenu.h"
 #include "modescreen.h"
 #include "mumain.h"
 #include "programfolder.h"
@@ -44,9 +45,8 @@ private slots:
     void init()
     {
         fakes = std::make_unique<test::FakeServices>();
-        menu = std::make_unique<mumain>(fakes->services, createScreen, QSize(1024, 768));
-        menu->showMenu();
-        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+        menu = test::shownMenu(*fakes);
+        QVERIFY(menu);
     }
 
     void cleanup()

@@ -6,6 +6,7 @@
 #include "clicks.h"
 #include "cp949.h"
 #include "fakes.h"
+#include "shownmenu.h"
 #include "fixturefiles.h"
 #include "form1.h"
 #include "mumain.h"
@@ -161,9 +162,8 @@ private slots:
         QFile::remove(folder.filePath(QStringLiteral("xkwk.txt")));
         QDir(folder.path()).rmdir(QStringLiteral("xkwk.txt"));
         fakes = std::make_unique<test::FakeServices>();
-        menu = std::make_unique<mumain>(fakes->services, createScreen, QSize(1024, 768));
-        menu->showMenu();
-        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+        menu = test::shownMenu(*fakes);
+        QVERIFY(menu);
     }
 
     void cleanup()

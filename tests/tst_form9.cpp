@@ -4,6 +4,7 @@
 // (four words and a blank line); the pictures are the programs' built-in copies.
 #include "clicks.h"
 #include "fakes.h"
+#include "shownmenu.h"
 #include "fixturefiles.h"
 #include "form9.h"
 #include "mumain.h"
@@ -141,9 +142,8 @@ private slots:
     {
         setProgramFolder(folder.path());
         fakes = std::make_unique<test::FakeServices>();
-        menu = std::make_unique<mumain>(fakes->services, createScreen, QSize(1024, 768));
-        menu->showMenu();
-        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+        menu = test::shownMenu(*fakes);
+        QVERIFY(menu);
     }
 
     void cleanup()

@@ -2,6 +2,7 @@
 // way back home.
 #include "clicks.h"
 #include "fakes.h"
+#include "shownmenu.h"
 #include "modescreen.h"
 #include "mumain.h"
 #include "programfolder.h"
@@ -32,9 +33,8 @@ private slots:
     void init()
     {
         fakes = std::make_unique<test::FakeServices>();
-        menu = std::make_unique<mumain>(fakes->services, createScreen, QSize(1024, 768));
-        menu->showMenu();
-        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+        menu = test::shownMenu(*fakes);
+        QVERIFY(menu);
     }
 
     void cleanup()
