@@ -1,13 +1,44 @@
-// The program folder, the data path and the item files that word and sentence lists use.
+// The program folder, the data path, where the files the suite writes live, and the item files
+// that word and sentence lists use.
 #include "cp949.h"
 #include "programfolder.h"
+#include "support/unwritablefolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 using namespace suite;
+
+namespace {
+
+const QString Scores = QStringLiteral("\\xkwk.txt");
+const QByteArray Missing("(missing)");
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : Missing;
+}
+
+bool put(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+}  // namespace
 
 class TestProgramFolder : public QObject {
     Q_OBJECT
@@ -168,6 +199,91 @@ private slots:
         const QStringList items = readItems(relative, 1);
         setProgramFolder(dir_.path());
         QCOMPARE(items.value(1), QStringLiteral("뿌리"));
+    }
+
+    // The files the suite writes: a portable copy keeps them in its folder; an installed one, whose
+    // folder can't be written, reads and writes them in the user's data folder, starting from a
+    // copy of the shipped file and never over the user's own.
+    void writablePlace_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("shipped");
+        QTest::addColumn<QByteArray>("userCopy");  // empty: none yet
+        QTest::addColumn<bool>("inUserFolder");
+        QTest::addColumn<QByteArray>("firstRead");
+
+        const QByteArray shippedBytes = encodeCp949(QStringLiteral("\"가람\",90\r\n"));
+        const QByteArray userBytes = encodeCp949(QStringLiteral("\"새별\",99\r\n"));
+        QTest::newRow("portable keeps its own file") << false << true << QByteArray() << false << shippedBytes;
+        QTest::newRow("portable ignores a user copy") << false << true << userBytes << false << shippedBytes;
+        QTest::newRow("portable, nothing shipped") << false << false << QByteArray() << false << Missing;
+        QTest::newRow("installed, first use copies the shipped file")
+            << true << true << QByteArray() << true << shippedBytes;
+        QTest::newRow("installed keeps the user's copy") << true << true << userBytes << true << userBytes;
+        QTest::newRow("installed, nothing shipped") << true << false << QByteArray() << true << Missing;
+    }
+
+    void writablePlace()
+    {
+        QFETCH(bool, installed);
+        QFETCH(bool, shipped);
+        QFETCH(QByteArray, userCopy);
+        QFETCH(bool, inUserFolder);
+        QFETCH(QByteArray, firstRead);
+
+        QTemporaryDir program, data;
+        QVERIFY(program.isValid() && data.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        const QString own = data.path() + QStringLiteral("/tavomi-suite");
+        const QString shippedFile = program.filePath(QStringLiteral("xkwk.txt"));
+        const QByteArray shippedBytes = encodeCp949(QStringLiteral("\"가람\",90\r\n"));
+        if (shipped)
+            QVERIFY(put(shippedFile, shippedBytes));
+        if (!userCopy.isEmpty())
+            QVERIFY(put(own + QStringLiteral("/xkwk.txt"), userCopy));
+        setProgramFolder(program.path());
+        const auto restore = qScopeGuard([this] { setProgramFolder(dir_.path()); });
+        std::optional<testing::UnwritableFolder> readOnly;
+        if (installed) {
+            readOnly.emplace(program.path(), QStringList{data.path()});
+            if (!readOnly->whyNot().isEmpty())
+                QSKIP(qPrintable(readOnly->whyNot()));
+        }
+
+        const QString path = writablePath(Scores);
+        QCOMPARE(path, (inUserFolder ? own : program.path()) + QStringLiteral("/xkwk.txt"));
+        QCOMPARE(bytesOf(path), firstRead);
+
+        // What is written there is what the next look reads; the shipped file stays as shipped.
+        const QByteArray written = encodeCp949(QStringLiteral("\"다솜\",70\r\n"));
+        QSaveFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(written);
+        QVERIFY(file.commit());
+        QCOMPARE(writablePath(Scores), path);
+        QCOMPARE(bytesOf(writablePath(Scores)), written);
+        if (installed)
+            QCOMPARE(bytesOf(shippedFile), shipped ? shippedBytes : Missing);
+
+        // Finding out whether the folder can be written, and the first copy, leave nothing behind.
+        readOnly.reset();
+        QCOMPARE(filesIn(program.path()),
+                 shipped || !installed ? QStringList{QStringLiteral("xkwk.txt")} : QStringList{});
+        QCOMPARE(filesIn(own), installed || !userCopy.isEmpty() ? QStringList{QStringLiteral("xkwk.txt")}
+                                                                 : QStringList{});
+    }
+
+    // A program folder that isn't there is no installed copy: its files are named where they'd be
+    // and the user's data folder is left alone.
+    void missingProgramFolderKeepsItsPath()
+    {
+        QTemporaryDir data;
+        QVERIFY(data.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        setProgramFolder(data.filePath(QStringLiteral("gone")));
+        const auto restore = qScopeGuard([this] { setProgramFolder(dir_.path()); });
+        QCOMPARE(writablePath(Scores), data.filePath(QStringLiteral("gone/xkwk.txt")));
+        QVERIFY(QDir(data.path()).isEmpty());
     }
 
     void cp949RoundTrip()

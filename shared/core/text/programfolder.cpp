@@ -3,8 +3,13 @@
 #include "cp949.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace suite {
 namespace {
@@ -13,6 +18,42 @@ QString& folderOverride()
 {
     static QString folder;
     return folder;
+}
+
+// Whether this run can write in the program folder, found out by creating (and dropping) a
+// file there: permission bits say nothing of a read-only disk or of a user with more rights.
+bool programFolderWritable(const QString& folder)
+{
+    static QMutex mutex;
+    static QString probed;
+    static bool writable = false;
+    const QMutexLocker lock(&mutex);
+    if (probed != folder) {
+        QTemporaryFile probe(folder + QStringLiteral("/.write-test-XXXXXX"));
+        writable = probe.open();
+        probed = folder;
+    }
+    return writable;
+}
+
+// The user's copy starts as the shipped file's bytes. It appears whole or not at all, and
+// never over a copy another of the three programs made meanwhile. With nothing shipped there
+// is nothing to copy; the folder is still made so the first write can go there.
+void seedFromShipped(const QString& shipped, const QString& own)
+{
+    if (!QDir().mkpath(QFileInfo(own).absolutePath()))
+        return;
+    QFile source(shipped);
+    if (!source.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return;
+    QTemporaryFile copy(own + QStringLiteral(".XXXXXX"));
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
+        return;
+    if (copy.rename(own))  // refuses to replace a file that is already there
+        copy.setAutoRemove(false);
 }
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
@@ -58,6 +99,30 @@ QString programPath(const QString& relativeExe)
     if (path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
         path.chop(4);
 #endif
+    return path;
+}
+
+QString userDataFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/tavomi-suite");
+}
+
+QString writablePath(const QString& relativePath)
+{
+    const QString shipped = dataPath(relativePath);
+    const QString folder = programFolder();
+    // A program folder that isn't there is no installed copy: its files stay where they'd be.
+    if (!QFileInfo(folder).isDir() || programFolderWritable(folder))
+        return shipped;
+    const QString own = userDataFolder();
+    if (own.isEmpty())
+        return shipped;
+    QString relative = relativePath;
+    relative.replace(u'\\', u'/');
+    const QString path = own + relative;
+    if (!QFileInfo::exists(path))
+        seedFromShipped(shipped, path);
     return path;
 }
 
@@ -113,9 +178,14 @@ QStringList parseItems(const QString& text, int count, bool* endedEarly)
 // more than the part the items are in.
 QStringList readItems(const QString& relativePath, int count)
 {
+    return readItemsFromFile(dataPath(relativePath), count);
+}
+
+QStringList readItemsFromFile(const QString& path, int count)
+{
     if (count < 0)
         count = 0;
-    QFile file(dataPath(relativePath));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return parseItems(QString(), count);
     QByteArray bytes;

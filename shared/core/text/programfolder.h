@@ -17,12 +17,25 @@ QString dataPath(const QString& relativePath);
 // platform's executable suffix.
 QString programPath(const QString& relativeExe);
 
+// Where a file the suite writes (the score table, the flag file) is read and written, named as
+// its shipped copy in the program folder is ("\xkwk.txt"). A program folder this run can write
+// (a portable copy) keeps its files. One that exists but can't be written (an installed copy)
+// leaves them to the suite's folder among the user's data, shared by the three programs; there a
+// file that isn't there yet starts as a copy of the shipped one, so the first use never starts
+// empty. Whether the program folder can be written is found out once per folder by really
+// creating a file there.
+QString writablePath(const QString& relativePath);
+// The suite's folder among the user's data: "tavomi-suite" in XDG_DATA_HOME (~/.local/share).
+QString userDataFolder();
+
 // The items of a text item file: positions 1 to count, position 0 empty. Items are separated by
 // commas or line ends; blanks before an item are skipped; a quoted item runs to its closing
 // quote; numbers read back in their plain form ("007" gives "7"). A missing, short or
 // unreadable file gives empty items padded to count. The file is read only as far as the items
 // asked for go.
 QStringList readItems(const QString& relativePath, int count);
+// The same from a file named by its full path.
+QStringList readItemsFromFile(const QString& path, int count);
 QStringList parseItems(const QString& text, int count);
 // endedEarly: the count was reached before the text ran out, so the last item is whole.
 QStringList parseItems(const QString& text, int count, bool* endedEarly);
