@@ -13,7 +13,7 @@ FlagFile::FlagFile(QString relativePath) : relativePath_(std::move(relativePath)
 qint16 FlagFile::read() const
 {
     // The item rules of every list file: blanks skipped, a quoted item, numbers in plain form.
-    const QString item = readItems(relativePath_, 1).value(1);
+    const QString item = readItemsFromFile(writablePath(relativePath_), 1).value(1);
     bool ok = false;
     const double value = item.toDouble(&ok);
     if (!ok || value != std::trunc(value) || value < std::numeric_limits<qint16>::min()
@@ -24,7 +24,7 @@ qint16 FlagFile::read() const
 
 bool FlagFile::write(qint16 value) const
 {
-    QSaveFile file(dataPath(relativePath_));
+    QSaveFile file(writablePath(relativePath_));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(QByteArray::number(value) + "\r\n");

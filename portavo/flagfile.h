@@ -5,9 +5,10 @@
 
 namespace suite::portavo {
 
-// "\체크.txt" of the program folder: one item, the value as decimal digits and CR LF. 1 means
-// installed; a missing, empty or unreadable file, or one whose first item is no whole number
-// within a signed 16-bit value, reads as 0, not installed.
+// "\체크.txt", where writablePath() puts it (the program folder of a portable copy, the suite's
+// folder among the user's data for an installed one): one item, the value as decimal digits and
+// CR LF. 1 means installed; a missing, empty or unreadable file, or one whose first item is no
+// whole number within a signed 16-bit value, reads as 0, not installed.
 class FlagFile {
 public:
     static constexpr qint16 Installed = 1;

@@ -1,8 +1,10 @@
 // The launcher's flag file: what counts as installed, and a write that replaces it whole.
 #include "flagfile.h"
 #include "programfolder.h"
+#include "support/unwritablefolder.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -97,6 +99,37 @@ private slots:
         QVERIFY(!FlagFile().write(1));
         QVERIFY(!QFileInfo::exists(folder_.filePath(QStringLiteral("gone"))));
         QCOMPARE(int(FlagFile().read()), 0);
+    }
+
+    // An installed copy, whose folder can't be written: the flag is read from the shipped file
+    // at first, then written to the user's data folder and read from there; the shipped file
+    // stays as shipped.
+    void installedCopyKeepsTheFlagInTheUserFolder()
+    {
+        QTemporaryDir program, data;
+        QVERIFY(program.isValid() && data.isValid());
+        const QString shipped = program.filePath(QStringLiteral("체크.txt"));
+        {
+            QFile file(shipped);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("0\r\n");
+        }
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        setProgramFolder(program.path());
+        const auto restore = qScopeGuard([this] { setProgramFolder(folder_.path()); });
+        testing::UnwritableFolder readOnly(program.path(), {data.path()});
+        if (!readOnly.whyNot().isEmpty())
+            QSKIP(qPrintable(readOnly.whyNot()));
+
+        QCOMPARE(int(FlagFile().read()), 0);
+        QVERIFY(FlagFile().write(FlagFile::Installed));
+        QCOMPARE(int(FlagFile().read()), int(FlagFile::Installed));
+        QFile own(data.filePath(QStringLiteral("tavomi-suite/체크.txt")));
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        QCOMPARE(own.readAll(), QByteArray("1\r\n"));
+        QFile kept(shipped);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("0\r\n"));
     }
 };
 

@@ -3,9 +3,11 @@
 #include "cp949.h"
 #include "programfolder.h"
 #include "scoretable.h"
+#include "support/unwritablefolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -262,6 +264,37 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("xkwk.txt")});
         QVERIFY(writeScoreTable(Table, changed));  // and the next rewrite still works
         QCOMPARE(readScoreTable(Table)[0], changed[0]);
+    }
+
+    // An installed copy, whose folder can't be written: the first game reads the shipped table,
+    // its score is written to the user's data folder and read back from there in the next game;
+    // the shipped table stays as shipped.
+    void installedCopyKeepsScoresInTheUserFolder()
+    {
+        QTemporaryDir program, data;
+        QVERIFY(program.isValid() && data.isValid());
+        const QString shipped = program.filePath(QStringLiteral("xkwk.txt"));
+        {
+            QFile file(shipped);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(fixtureBytes(QStringLiteral("full.txt")));
+        }
+        const QByteArray shippedBytes = fileBytes(shipped);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        setProgramFolder(program.path());
+        const auto restore = qScopeGuard([this] { setProgramFolder(folder.path()); });
+        testing::UnwritableFolder readOnly(program.path(), {data.path()});
+        if (!readOnly.whyNot().isEmpty())
+            QSKIP(qPrintable(readOnly.whyNot()));
+
+        ScoreTable table = readScoreTable(Table);
+        QCOMPARE(table, fullTable());
+        QCOMPARE(placeNewcomer(table, {u"새별"_qs, 85}), 2);
+        QVERIFY(writeScoreTable(Table, table));
+
+        QCOMPARE(readScoreTable(Table), table);
+        QCOMPARE(fileBytes(data.filePath(QStringLiteral("tavomi-suite/xkwk.txt"))), formatScoreTable(table));
+        QCOMPARE(fileBytes(shipped), shippedBytes);
     }
 };
 

@@ -49,7 +49,7 @@ ScoreTable parseScoreTable(const QStringList& items)
 
 ScoreTable readScoreTable(const QString& relativePath)
 {
-    return parseScoreTable(readItems(relativePath, 2 * RecordCount));
+    return parseScoreTable(readItemsFromFile(writablePath(relativePath), 2 * RecordCount));
 }
 
 bool qualifies(const ScoreTable& table, int hits)
@@ -104,7 +104,7 @@ QByteArray formatScoreTable(const ScoreTable& table)
 bool writeScoreTable(const QString& relativePath, const ScoreTable& table)
 {
     const QByteArray bytes = formatScoreTable(table);
-    QSaveFile file(dataPath(relativePath));
+    QSaveFile file(writablePath(relativePath));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     // Flushed by hand: Qt 6.4's commit() renames a copy that a full disk cut short. On failure

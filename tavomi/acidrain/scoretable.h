@@ -28,6 +28,8 @@ QString noName();
 // short file still gives ten sound records: a score that is missing or not a number reads as 0,
 // one outside the 16-bit range is held at the nearest limit, and a missing name is "이름없음".
 ScoreTable parseScoreTable(const QStringList& items);
+// Read from, and written to, writablePath(relativePath): the program folder of a portable copy,
+// the user's data folder for an installed one.
 ScoreTable readScoreTable(const QString& relativePath);
 
 // A hit count earns a place when it beats at least one listed score.
