@@ -3,16 +3,33 @@
 # Skips everything at once when nothing is missing; uses sudo when not root.
 set -euo pipefail
 
-PACKAGES=(
-  cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
-  libhangul-dev libhangul1
-  libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
-  libespeak-ng-dev espeak-ng-data
+# What the installed programs need to run: also the Debian package's dependencies (CMakeLists.txt
+# reads this list, one package a line up to the closing parenthesis).
+RUNTIME=(
+  libqt6core6
+  libqt6gui6
+  libqt6widgets6
+  qt6-qpa-plugins
+  qt6-translations-l10n
+  libhangul1
+  libsdl2-2.0-0
+  libsdl2-mixer-2.0-0
+  libfluidsynth3
+  timgm6mb-soundfont
+  libespeak-ng1
+  espeak-ng-data
   fonts-nanum
+)
+# What building and testing need besides.
+BUILD=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-base-dev-tools
+  libhangul-dev libsdl2-dev libsdl2-mixer-dev libespeak-ng-dev
   libx11-dev
   xvfb xauth xdotool x11-utils imagemagick procps openbox
+  desktop-file-utils appstream
 )
+PACKAGES=("${RUNTIME[@]}" "${BUILD[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,11 +1,40 @@
 // suite_artgen OUTPUT_DIR DESCRIPTION.json...
 // Draws every picture of the descriptions into OUTPUT_DIR/<name>.bmp (24 bits a pixel).
+// suite_artgen --icons OUTPUT_DIR DESCRIPTION.json...
+// Draws each picture see-through where it has no background and writes it at the desktop's icon
+// sizes, as OUTPUT_DIR/<n>x<n>/apps/<name>.png.
 #include "description.h"
 #include "renderer.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
+
+namespace {
+
+// The sizes of the hicolor theme's app icons; each is scaled from the drawn picture.
+constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
+
+int writeIcons(const QDir &out, const QString &name, const QImage &image, QTextStream &err)
+{
+    if (image.width() != image.height()) {
+        err << name << ": error: an icon is square\n";
+        return 1;
+    }
+    int failures = 0;
+    for (const int n : iconSizes) {
+        const QString folder = QStringLiteral("%1x%1/apps").arg(n);
+        const QString file = out.filePath(folder + u'/' + name + QStringLiteral(".png"));
+        const QImage icon = image.scaled(n, n, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (!out.mkpath(folder) || !icon.save(file, "PNG")) {
+            err << file << ": error: cannot write\n";
+            ++failures;
+        }
+    }
+    return failures;
+}
+
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -14,9 +43,12 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    const bool icons = !args.isEmpty() && args.first() == QLatin1String("--icons");
+    if (icons)
+        args.removeFirst();
     if (args.size() < 2) {
-        err << "usage: suite_artgen OUTPUT_DIR DESCRIPTION.json...\n";
+        err << "usage: suite_artgen [--icons] OUTPUT_DIR DESCRIPTION.json...\n";
         return 2;
     }
     const QDir out(args.first());
@@ -33,9 +65,13 @@ int main(int argc, char *argv[])
             continue;
         }
         for (const suite::art::Picture &picture : d.pictures) {
-            const suite::art::Rendered r = suite::art::render(picture);
+            const suite::art::Rendered r = suite::art::render(picture, icons);
             for (const QString &w : r.warnings)
                 err << path << ": warning: " << w << '\n';
+            if (icons && r.error.isEmpty()) {
+                failures += writeIcons(out, picture.name, r.image, err);
+                continue;
+            }
             const QString file = out.filePath(picture.name + QStringLiteral(".bmp"));
             if (!r.error.isEmpty()) {
                 err << path << ": error: " << r.error << '\n';

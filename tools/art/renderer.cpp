@@ -48,9 +48,11 @@ public:
         p_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     }
 
-    void background()
+    void background(bool transparent)
     {
         const QRectF all(QPointF(), QSizeF(picture_.canvas));
+        if (picture_.background.isNone() && transparent)
+            return;
         p_.fillRect(all, picture_.background.isNone() ? QBrush(Qt::white) : brushFor(picture_.background, all));
     }
 
@@ -173,13 +175,15 @@ private:
 
 }  // namespace
 
-Rendered render(const Picture &picture)
+Rendered render(const Picture &picture, bool transparent)
 {
     Rendered out;
-    QImage image(picture.canvas, QImage::Format_RGB32);
+    QImage image(picture.canvas, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (transparent)
+        image.fill(Qt::transparent);
     {
         Painter painter(image, picture, out);
-        painter.background();
+        painter.background(transparent);
         for (const Item &it : picture.items)
             painter.item(it);
     }

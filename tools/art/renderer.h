@@ -8,11 +8,12 @@
 namespace suite::art {
 
 struct Rendered {
-    QImage image;          // opaque, 8 bits a channel
+    QImage image;          // opaque, 8 bits a channel (with alpha when drawn transparent)
     QStringList warnings;  // words set smaller than asked, or replaced by a stand-in
     QString error;         // words that fit their box at no legible size
 };
 
-Rendered render(const Picture &picture);
+// transparent: a picture without a background starts see-through instead of white (icons).
+Rendered render(const Picture &picture, bool transparent = false);
 
 }  // namespace suite::art

@@ -1,0 +1,4 @@
+# The installed tree: program folder, command-line start, menu entries, icons, AppStream.
+add_test(NAME install_tree
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install/check_install.sh ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+set_tests_properties(install_tree PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}" TIMEOUT 300)
