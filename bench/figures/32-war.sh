@@ -26,6 +26,12 @@ exec 2>&3 3>&-
 war_tavomi=$started_pid
 sleep 5  # the splash, then the main menu
 
+# The background music off first ("확인" on the help bubble, "option", "배경음 끄기", "Back ->"):
+# its synthesis is measured on its own with the main menu, this is the war's own cost.
+war_click "Form12" 40 92
+war_click "타자 프로그램" 596 376
+war_click "타자 프로그램" 94 268
+war_click "타자 프로그램" 640 376
 war_click "타자 프로그램" 572 221   # "전쟁"
 war_click "전쟁" 606 320           # "초보자"
 war_click "전쟁" 320 364           # "GO click"
@@ -45,7 +51,7 @@ war_typist=$!
 sleep 2
 lines_before=$(wc -l <"$war_ticks")
 echo "War CPU while it runs: $(cpu_percent "$war_tavomi" 10) % of one core over 10 s (target <= 3 %)"
-echo "   method: CPU time of all threads 10 s apart (their schedstat, or the process total of /proc/PID/stat when a thread ended meanwhile), from 2 s after GO at 초보자; a right word every second and a wrong one every two, typed by xdotool, each word read aloud and each hit and arrival sounded"
+echo "   method: CPU time of all threads 10 s apart (their schedstat, or the process total of /proc/PID/stat when a thread ended meanwhile), from 2 s after GO at 초보자, the background music switched off; a right word every second and a wrong one every two, typed by xdotool, each word read aloud and each hit and arrival sounded"
 war_rates=$(tail -n +"$((lines_before + 1))" "$war_ticks" | awk '/^전쟁, 100 ms timer: .* ticks\/s/ {print $(NF-1)}')
 echo "War ticks achieved: $(echo "$war_rates" | median) per second a timer, median of $(echo "$war_rates" | wc -l) timer-seconds (each of the 17 asks for 10)"
 echo "   method: TAVOMI_TICK_STATS=1 makes every form timer count its ticks and print the rate to stderr once a second"
