@@ -119,7 +119,7 @@ private slots:
         const auto restore = qScopeGuard([this] { setProgramFolder(folder_.path()); });
         testing::UnwritableFolder readOnly(program.path(), {data.path()});
         if (!readOnly.whyNot().isEmpty())
-            QSKIP(qPrintable(readOnly.whyNot()));
+            QFAIL(qPrintable(QStringLiteral("no unwritable program folder to test with: ") + readOnly.whyNot()));
 
         QCOMPARE(int(FlagFile().read()), 0);
         QVERIFY(FlagFile().write(FlagFile::Installed));

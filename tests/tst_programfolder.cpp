@@ -247,7 +247,7 @@ private slots:
         if (installed) {
             readOnly.emplace(program.path(), QStringList{data.path()});
             if (!readOnly->whyNot().isEmpty())
-                QSKIP(qPrintable(readOnly->whyNot()));
+                QFAIL(qPrintable(QStringLiteral("no unwritable program folder to test with: ") + readOnly->whyNot()));
         }
 
         const QString path = writablePath(Scores);

@@ -285,7 +285,7 @@ private slots:
         const auto restore = qScopeGuard([this] { setProgramFolder(folder.path()); });
         testing::UnwritableFolder readOnly(program.path(), {data.path()});
         if (!readOnly.whyNot().isEmpty())
-            QSKIP(qPrintable(readOnly.whyNot()));
+            QFAIL(qPrintable(QStringLiteral("no unwritable program folder to test with: ") + readOnly.whyNot()));
 
         ScoreTable table = readScoreTable(Table);
         QCOMPARE(table, fullTable());

@@ -46,7 +46,7 @@ public:
     UnwritableFolder(const UnwritableFolder&) = delete;
     UnwritableFolder& operator=(const UnwritableFolder&) = delete;
 
-    // Empty when the folder truly can't be written; otherwise why a test has to skip.
+    // Empty when the folder truly can't be written; otherwise why not (the test then fails).
     QString whyNot() const { return whyNot_; }
 
 private:
