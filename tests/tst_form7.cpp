@@ -119,8 +119,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());
-        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("txt")));
-        QVERIFY(test::copyAsCp949(QStringLiteral(WAR_FIXTURES "/words.txt"), folder.filePath(WordFile)));
+        QVERIFY(test::placeWordList(QStringLiteral(WAR_FIXTURES "/words.txt"), folder.path()));
         setProgramFolder(folder.path());
     }
 

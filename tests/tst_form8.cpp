@@ -121,8 +121,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());
-        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("txt")));
-        QVERIFY(test::copyAsCp949(QStringLiteral(WORDCATCH_FIXTURES "/words-ko.txt"), folder.filePath(WordFile)));
+        QVERIFY(test::placeWordList(QStringLiteral(WORDCATCH_FIXTURES "/words-ko.txt"), folder.path()));
         setProgramFolder(folder.path());
     }
 

@@ -133,8 +133,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());
-        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("txt")));
-        QVERIFY(test::copyAsCp949(QStringLiteral(RACE_FIXTURES "/words.txt"), folder.filePath(u"txt/타자글.txt"_qs)));
+        QVERIFY(test::placeWordList(QStringLiteral(RACE_FIXTURES "/words.txt"), folder.path()));
         setProgramFolder(folder.path());
     }
 

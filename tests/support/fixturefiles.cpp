@@ -2,6 +2,7 @@
 
 #include "cp949.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace suite::test {
@@ -15,6 +16,12 @@ bool copyAsCp949(const QString& fixturePath, const QString& target)
     QString text = QString::fromUtf8(in.readAll());
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return out.write(encodeCp949(text)) >= 0;
+}
+
+bool placeWordList(const QString& fixturePath, const QString& folder)
+{
+    return QDir(folder).mkpath(QStringLiteral("txt"))
+           && copyAsCp949(fixturePath, folder + QStringLiteral("/txt/타자글.txt"));
 }
 
 }  // namespace suite::test

@@ -9,4 +9,7 @@ namespace suite::test {
 // either file can't be opened or the target can't be written.
 bool copyAsCp949(const QString& fixturePath, const QString& target);
 
+// Gives a program folder the games' word list "\txt\타자글.txt", written from a fixture.
+bool placeWordList(const QString& fixturePath, const QString& folder);
+
 }  // namespace suite::test
