@@ -3,6 +3,7 @@
 #include "textfit.h"
 #include "twips.h"
 
+#include <QDir>
 #include <QHash>
 #include <QImage>
 #include <QtTest>
@@ -14,6 +15,13 @@ namespace {
 QImage picture(const QString &name)
 {
     const QImage image(qEnvironmentVariable("SUITE_DIR") + QStringLiteral("/image/") + name + QStringLiteral(".bmp"));
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The same picture drawn at twice the size, for scaled screens.
+QImage sharpPicture(const QString &name)
+{
+    const QImage image(qEnvironmentVariable("SUITE_DIR") + QStringLiteral("/image/") + name + QStringLiteral("@2x.png"));
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -40,6 +48,12 @@ int strokes(const QImage &image, const QRect &box)
             n += std::abs(qGray(image.pixel(x, y)) - qGray(ground)) > 90;
     return n;
 }
+
+// A sharp copy brought down differs from the plain picture only in the edges of strokes, which
+// the plain picture draws with coarser anti-aliasing: a shifted or re-broken line of words, or a
+// moved box, is far beyond this.
+constexpr double SharpMeanDifference = 4.0;
+constexpr double SharpFarShare = 0.01;
 
 const QByteArray tinyTheme = R"({
   "colors": { "ink": "#102030", "warm": "#ee8a3c" },
@@ -129,25 +143,63 @@ private slots:
         QFETCH(QString, base);
         QFETCH(QList<int>, region);
         QFETCH(QList<int>, entry);
-        const QImage hot = picture(name);
-        const QRect area = fromTwips(region);
-        const QImage under = picture(base).copy(area);
-        QCOMPARE(hot.size(), under.size());
+        // The plain pictures, and their sharp copies: those too fit over each other exactly.
+        for (const int scale : {1, 2}) {
+            const QImage hot = scale == 1 ? picture(name) : sharpPicture(name);
+            const QRect area = fromTwips(region);
+            const QRect scaledArea(area.topLeft() * scale, area.size() * scale);
+            const QImage under = (scale == 1 ? picture(base) : sharpPicture(base)).copy(scaledArea);
+            QCOMPARE(hot.size(), under.size());
 
-        // Around the entry: its highlight may reach a few pixels beyond the hot-spot.
-        const QRect near = fromTwips(entry).translated(-area.topLeft()).adjusted(-7, -5, 7, 5);
-        int changedNear = 0;
-        for (int y = 0; y < hot.height(); ++y) {
-            for (int x = 0; x < hot.width(); ++x) {
-                if (hot.pixel(x, y) == under.pixel(x, y))
-                    continue;
-                if (!near.contains(x, y))
-                    QFAIL(qPrintable(QStringLiteral("%1 differs from %2 at %3,%4, away from its entry")
-                                         .arg(name, base).arg(x + area.left()).arg(y + area.top())));
-                ++changedNear;
+            // Around the entry: its highlight may reach a few pixels beyond the hot-spot.
+            const QRect e = fromTwips(entry).translated(-area.topLeft()).adjusted(-7, -5, 7, 5);
+            const QRect near(e.topLeft() * scale, e.size() * scale);
+            int changedNear = 0;
+            for (int y = 0; y < hot.height(); ++y) {
+                for (int x = 0; x < hot.width(); ++x) {
+                    if (hot.pixel(x, y) == under.pixel(x, y))
+                        continue;
+                    if (!near.contains(x, y))
+                        QFAIL(qPrintable(QStringLiteral("%1 differs from %2 at %3,%4 (at %5x), away from its entry")
+                                             .arg(name, base)
+                                             .arg(x + scaledArea.left())
+                                             .arg(y + scaledArea.top())
+                                             .arg(scale)));
+                    ++changedNear;
+                }
             }
+            QVERIFY2(changedNear > near.width() * near.height() / 4, "the entry is hardly highlighted");
         }
-        QVERIFY2(changedNear > near.width() * near.height() / 4, "the entry is hardly highlighted");
+    }
+
+    // Each picture's sharp copy is the same picture at twice the size: brought back down it
+    // matches the plain one, so words and hot-spots keep their places on a scaled screen.
+    void sharpCopiesMatch()
+    {
+        const QDir folder(qEnvironmentVariable("SUITE_DIR") + QStringLiteral("/image"));
+        const QStringList names = folder.entryList({QStringLiteral("*.bmp")});
+        QVERIFY(names.size() > 1);
+        for (const QString &file : names) {
+            const QString name = file.chopped(4);
+            const QImage plain = picture(name);
+            const QImage sharp = sharpPicture(name);
+            QVERIFY2(!sharp.isNull(), qPrintable(name + QStringLiteral(": no sharp copy")));
+            QCOMPARE(sharp.size(), plain.size() * 2);
+            const QImage down = sharp.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            qint64 difference = 0;
+            int far = 0;
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x) {
+                    const int d = std::abs(qGray(plain.pixel(x, y)) - qGray(down.pixel(x, y)));
+                    difference += d;
+                    far += d > 96;
+                }
+            const double pixels = double(plain.width()) * plain.height();
+            QVERIFY2(difference / pixels < SharpMeanDifference,
+                     qPrintable(QStringLiteral("%1: mean difference %2").arg(name).arg(difference / pixels)));
+            QVERIFY2(far / pixels < SharpFarShare,
+                     qPrintable(QStringLiteral("%1: %2 %% of the pixels far off").arg(name).arg(100 * far / pixels)));
+        }
     }
 
     // Every hot-spot of a screen shows its words.

@@ -262,6 +262,76 @@ private slots:
         }
     }
 
+    // On a screen scaled to 150 % or 200 % the folder's sharp copy (name@2x.png) stands in,
+    // carrying the ratio so it takes the place of the plain one; a sharp copy that is missing,
+    // damaged or of the wrong size is passed over, and so is one beside the user's own picture.
+    void sharpCopyOnScaledScreens_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QString>("plain");  // shipped, user's, damaged
+        QTest::addColumn<QString>("sharp");  // shipped, none, cut short, plain size
+        QTest::addColumn<bool>("useSharp");
+        QTest::newRow("100 %") << 1.0 << "shipped" << "shipped" << false;
+        QTest::newRow("200 %") << 2.0 << "shipped" << "shipped" << true;
+        QTest::newRow("150 %") << 1.5 << "shipped" << "shipped" << true;
+        QTest::newRow("125 %") << 1.25 << "shipped" << "shipped" << true;
+        QTest::newRow("300 %") << 3.0 << "shipped" << "shipped" << true;
+        QTest::newRow("no sharp copy") << 2.0 << "shipped" << "none" << false;
+        QTest::newRow("sharp copy cut short") << 2.0 << "shipped" << "cut short" << false;
+        QTest::newRow("sharp copy of the plain size") << 2.0 << "shipped" << "plain size" << false;
+        QTest::newRow("the user's own picture") << 2.0 << "user's" << "shipped" << false;
+        QTest::newRow("damaged picture: built-in and sharp") << 2.0 << "damaged" << "shipped" << true;
+    }
+
+    void sharpCopyOnScaledScreens()
+    {
+        QFETCH(double, ratio);
+        QFETCH(QString, plain);
+        QFETCH(QString, sharp);
+        QFETCH(bool, useSharp);
+        const QString name = QStringLiteral("t-a-2.bmp");
+        const QString sharpName = QStringLiteral("t-a-2@2x.png");
+        const QByteArray drawn = shipped(name);
+        const QByteArray drawnSharp = shipped(sharpName);
+        QVERIFY2(!drawnSharp.isEmpty(), "the build draws a sharp copy of each picture");
+        const QImage own = replacement(QImage::Format_RGB32, 41, 17);
+
+        if (sharp == QLatin1String("none"))
+            put(sharpName, {}, false);
+        else if (sharp == QLatin1String("cut short"))
+            put(sharpName, drawnSharp.left(drawnSharp.size() / 2));
+        else if (sharp == QLatin1String("plain size"))
+            put(sharpName, drawn);  // a picture of the plain size, not twice it
+        else
+            put(sharpName, drawnSharp);
+        if (plain == QLatin1String("user's"))
+            put(name, bmpOf(own));
+        else if (plain == QLatin1String("damaged"))
+            put(name, drawn.left(drawn.size() / 2));
+        else
+            put(name, drawn);
+
+        const QImage loaded = loadPicture(QStringLiteral("\\image\\") + name, ratio);
+        const QImage shown = plain == QLatin1String("user's") ? own : resource(name);
+        // Always the place of the plain picture on the screen.
+        QCOMPARE(loaded.deviceIndependentSize().toSize(), shown.size());
+        if (!useSharp) {
+            QCOMPARE(loaded.devicePixelRatio(), 1.0);
+            QVERIFY(samePixels(loaded, shown));
+            return;
+        }
+        const QImage sharpDrawn = QImage::fromData(drawnSharp, "PNG");
+        if (ratio >= 2) {
+            QCOMPARE(loaded.devicePixelRatio(), 2.0);
+            QVERIFY(samePixels(loaded, sharpDrawn));
+        } else {
+            // Brought smoothly to the screen's own pixels.
+            QCOMPARE(loaded.width(), qRound(shown.width() * ratio));
+            QCOMPARE(loaded.height(), qRound(shown.height() * ratio));
+            QVERIFY(qAbs(loaded.devicePixelRatio() - ratio) < 0.01);
+        }
+    }
+
     // A picture control shows the built-in copy for a damaged file, then the user's file once
     // it is replaced by a whole one.
     void pictureFollowsTheFile()

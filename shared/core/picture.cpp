@@ -15,16 +15,17 @@ namespace {
 
 // Hot-spots load their highlight again on every mouse move: the decoded picture is kept for as
 // long as the file stays as it was, so a replaced or damaged file is read anew.
-QPixmap cachedPicture(const QString& relativePath)
+QPixmap cachedPicture(const QString& relativePath, qreal ratio)
 {
     const QFileInfo file(dataPath(relativePath));
-    const QString key = QStringLiteral("suite-picture:%1:%2:%3")
+    const QString key = QStringLiteral("suite-picture:%1:%2:%3:%4")
                             .arg(file.absoluteFilePath())
                             .arg(file.size())
-                            .arg(file.lastModified().toMSecsSinceEpoch());
+                            .arg(file.lastModified().toMSecsSinceEpoch())
+                            .arg(ratio);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = QPixmap::fromImage(loadPicture(relativePath));
+        pixmap = QPixmap::fromImage(loadPicture(relativePath, ratio));
         QPixmapCache::insert(key, pixmap);
     }
     return pixmap;
@@ -44,7 +45,8 @@ Picture::Picture(QWidget* parent, const QRect& twips) : QLabel(parent)
 void Picture::load(const QString& relativePath)
 {
     loaded_ = relativePath;
-    setPixmap(cachedPicture(relativePath));  // a null pixmap for a picture the suite lacks
+    // At the ratio of the screen the control is on: sharp at 150 % and 200 %.
+    setPixmap(cachedPicture(relativePath, devicePixelRatioF()));  // null for a picture the suite lacks
 }
 
 void Picture::mouseMoveEvent(QMouseEvent* event)

@@ -4,7 +4,10 @@
 #include "programfolder.h"
 
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
+#include <cmath>
 
 namespace suite {
 namespace {
@@ -26,26 +29,71 @@ QImage readWhole(const QString& path)
     return QImage::fromData(bytes, "BMP");
 }
 
-}  // namespace
+// The folder's sharp copy of a picture, whole and twice the size of the picture it stands for;
+// null otherwise.
+QImage sharpCopy(const QString& path, const QSize& size)
+{
+    const QFileInfo plain(path);
+    QImageReader reader(plain.dir().filePath(plain.completeBaseName() + QStringLiteral("@2x.png")), "PNG");
+    if (reader.size() != size * 2)
+        return {};
+    return reader.read();  // null when the file is cut short
+}
 
-QImage builtinPicture(const QString& relativePath)
+QString resourceOf(const QString& relativePath)
 {
     QString relative = relativePath;
     relative.replace(u'\\', u'/');
     if (!relative.startsWith(u'/'))
         relative.prepend(u'/');
-    const QString resource = QStringLiteral(":/builtin") + relative;
+    return QStringLiteral(":/builtin") + relative;
+}
+
+// Whether the folder's file is the picture the suite ships, byte for byte: then the sharp copy
+// shows the same picture. A picture the user replaced is theirs, and only enlarged.
+bool isShipped(const QString& path, const QString& relativePath)
+{
+    QFile own(path);
+    QFile shipped(resourceOf(relativePath));
+    if (!shipped.exists())
+        return true;  // not one of the suite's: the folder's pair is the user's own
+    return own.open(QIODevice::ReadOnly) && shipped.open(QIODevice::ReadOnly) && own.size() == shipped.size()
+           && own.readAll() == shipped.readAll();
+}
+
+}  // namespace
+
+QImage builtinPicture(const QString& relativePath)
+{
+    const QString resource = resourceOf(relativePath);
     if (!QFile::exists(resource))
         return {};
     return QImage(resource);
 }
 
-QImage loadPicture(const QString& relativePath)
+QImage loadPicture(const QString& relativePath, qreal ratio)
 {
-    QImage picture = readWhole(dataPath(relativePath));
-    if (picture.isNull())
+    const QString path = dataPath(relativePath);
+    QImage picture = readWhole(path);
+    const bool fromFolder = !picture.isNull();
+    if (!fromFolder)
         picture = builtinPicture(relativePath);
-    return picture;
+    if (ratio <= 1 || picture.isNull())
+        return picture;
+    if (fromFolder && !isShipped(path, relativePath))
+        return picture;
+    QImage sharp = sharpCopy(path, picture.size());
+    if (sharp.isNull())
+        return picture;
+    if (ratio < 2) {
+        // Smoothly to the screen's own pixels: drawn as they are, with nothing scaled later.
+        const QSize pixels(int(std::lround(picture.width() * ratio)), int(std::lround(picture.height() * ratio)));
+        sharp = sharp.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        sharp.setDevicePixelRatio(qreal(pixels.width()) / picture.width());
+    } else {
+        sharp.setDevicePixelRatio(2);
+    }
+    return sharp;
 }
 
 }  // namespace suite

@@ -38,9 +38,9 @@ QString framePath(int runner, int frame)
 
 // A running picture with the track showing around the figure: the colour of its corner is its
 // background, and is left out.
-QPixmap runningPicture(const QString& relativePath)
+QPixmap runningPicture(const QString& relativePath, qreal ratio)
 {
-    QImage image = loadPicture(relativePath);
+    QImage image = loadPicture(relativePath, ratio);
     if (image.isNull())
         return {};
     image = image.convertToFormat(QImage::Format_ARGB32);
@@ -216,7 +216,7 @@ void Form9::loadFrames()
 {
     for (int runner = 0; runner < Runners; ++runner)
         for (int f = 1; f <= RaceRound::Frames; ++f)
-            frames_[static_cast<size_t>(runner)][static_cast<size_t>(f - 1)] = runningPicture(framePath(runner, f));
+            frames_[static_cast<size_t>(runner)][static_cast<size_t>(f - 1)] = runningPicture(framePath(runner, f), devicePixelRatioF());
 }
 
 const QPixmap* Form9::frame(int runner, int frame) const

@@ -1,5 +1,6 @@
 // suite_artgen OUTPUT_DIR DESCRIPTION.json...
-// Draws every picture of the descriptions into OUTPUT_DIR/<name>.bmp (24 bits a pixel).
+// Draws every picture of the descriptions into OUTPUT_DIR/<name>.bmp (24 bits a pixel), and
+// again at twice the size into OUTPUT_DIR/<name>@2x.png for screens scaled to 150 % and more.
 // suite_artgen --icons OUTPUT_DIR DESCRIPTION.json...
 // Draws each picture see-through where it has no background and writes it at the desktop's icon
 // sizes, as OUTPUT_DIR/<n>x<n>/apps/<name>.png.
@@ -76,8 +77,17 @@ int main(int argc, char *argv[])
             if (!r.error.isEmpty()) {
                 err << path << ": error: " << r.error << '\n';
                 ++failures;
-            } else if (!r.image.save(file, "BMP")) {
+                continue;
+            }
+            if (!r.image.save(file, "BMP")) {
                 err << file << ": error: cannot write\n";
+                ++failures;
+            }
+            // The sharp copy: same layout, twice the pixels. PNG, as the flat colours of these
+            // pictures pack small, and no other program reads it.
+            const QString sharp = out.filePath(picture.name + QStringLiteral("@2x.png"));
+            if (!suite::art::render(picture, false, 2).image.save(sharp, "PNG")) {
+                err << sharp << ": error: cannot write\n";
                 ++failures;
             }
         }

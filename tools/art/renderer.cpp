@@ -175,10 +175,13 @@ private:
 
 }  // namespace
 
-Rendered render(const Picture &picture, bool transparent)
+Rendered render(const Picture &picture, bool transparent, int scale)
 {
     Rendered out;
-    QImage image(picture.canvas, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage image(picture.canvas * scale, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    // The painter then works in picture pixels; fonts are measured in the same units at every
+    // scale, so the words break and sit where they do at 1.
+    image.setDevicePixelRatio(scale);
     if (transparent)
         image.fill(Qt::transparent);
     {
@@ -187,7 +190,11 @@ Rendered render(const Picture &picture, bool transparent)
         for (const Item &it : picture.items)
             painter.item(it);
     }
-    out.image = picture.crop.isNull() ? image : image.copy(picture.crop);
+    if (!picture.crop.isNull()) {
+        image = image.copy(QRect(picture.crop.topLeft() * scale, picture.crop.size() * scale));
+        image.setDevicePixelRatio(scale);
+    }
+    out.image = image;
     return out;
 }
 

@@ -14,6 +14,9 @@ struct Rendered {
 };
 
 // transparent: a picture without a background starts see-through instead of white (icons).
-Rendered render(const Picture &picture, bool transparent = false);
+// scale: device pixels to a picture pixel. At 2 the same items are laid out exactly as at 1
+// (the same lines of words, the same boxes) and drawn with twice the detail, for screens at
+// 200 % and 150 %; the image then carries that ratio.
+Rendered render(const Picture &picture, bool transparent = false, int scale = 1);
 
 }  // namespace suite::art

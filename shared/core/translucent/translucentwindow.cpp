@@ -17,6 +17,11 @@ namespace {
 
 constexpr int Level = 128;
 
+QSize deviceSize(const QSize& size, qreal ratio)
+{
+    return {int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio))};
+}
+
 // The window's face: shows the composed image it is given.
 class Face : public QWidget {
 public:
@@ -33,17 +38,24 @@ private:
 
 QImage TranslucentWindow::grabScreen(const QRect& pixels)
 {
-    // Parts off the screen, or a screen that cannot be read, stay black.
-    QImage image(pixels.size(), QImage::Format_RGB32);
-    image.fill(Qt::black);
+    // At the screen's own pixels: on a screen scaled to 200 % the capture holds four pixels for
+    // each of the window's, and carries that ratio. Parts off the screen stay black. A desktop
+    // that lets no program read the screen (a Wayland session without XWayland) gives a null
+    // image: the picture is then shown opaque.
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return image;
+        return {};
+    const qreal ratio = screen->devicePixelRatio();
+    QImage image(deviceSize(pixels.size(), ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
     const QRect visible = pixels.intersected(screen->geometry());
     if (visible.isEmpty())
         return image;
-    const QImage shot = screen->grabWindow(0, visible.x(), visible.y(), visible.width(), visible.height()).toImage();
-    QPainter(&image).drawImage(visible.topLeft() - pixels.topLeft(), shot);
+    const QPixmap shot = screen->grabWindow(0, visible.x(), visible.y(), visible.width(), visible.height());
+    if (shot.isNull())
+        return {};
+    QPainter(&image).drawPixmap(QRectF(visible.topLeft() - pixels.topLeft(), visible.size()), shot, shot.rect());
     return image;
 }
 
@@ -59,14 +71,23 @@ TranslucentWindow::TranslucentWindow(int widthTwips, int heightTwips, ScreenGrab
 
 void TranslucentWindow::loadPicture(const QString& relativePath)
 {
-    setPicture(suite::loadPicture(relativePath));  // the member hides the free function
+    // On a scaled screen the sharp copy, brought to the screen's pixels without smoothing: a
+    // blended edge would turn the magenta that lets the screen through into a pink seam.
+    const qreal ratio = devicePixelRatioF();
+    QImage picture = suite::loadPicture(relativePath, ratio > 1 ? 2 : 1);  // the member hides the free function
+    if (!picture.isNull() && picture.devicePixelRatio() != ratio) {
+        const QSize size = picture.deviceIndependentSize().toSize();
+        picture = picture.scaled(deviceSize(size, ratio), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        picture.setDevicePixelRatio(qreal(picture.width()) / size.width());
+    }
+    setPicture(picture);
 }
 
 void TranslucentWindow::setPicture(const QImage& picture)
 {
     picture3_ = picture.convertToFormat(QImage::Format_RGB32);
     if (!picture3_.isNull())
-        setFixedSize(picture3_.size());
+        setFixedSize(picture3_.deviceIndependentSize().toSize());
     compose();
 }
 
@@ -84,8 +105,12 @@ void TranslucentWindow::compose()
 
 void TranslucentWindow::blendOntoFace()
 {
-    picture1_ = picture2_;
-    blendPicture(picture1_, picture3_, Level);
+    if (picture2_.isNull()) {
+        picture1_ = picture3_;  // nothing to see through: the picture as it is
+    } else {
+        picture1_ = picture2_;
+        blendPicture(picture1_, picture3_, Level);
+    }
     Picture1->update();
 }
 
@@ -101,6 +126,10 @@ void TranslucentWindow::moveAt(Qt::MouseButtons buttons, const QPointF& twips)
         return;
     const QPoint d(int(std::nearbyint(twips.x() - dragStart_.x())), int(std::nearbyint(twips.y() - dragStart_.y())));
     const DragStep step = dragStep(d, placeTwips());
+    if (picture2_.isNull()) {
+        move(px(step.moveTo.x()), px(step.moveTo.y()));
+        return;
+    }
 
     const QImage before = picture2_;
     QPainter painter(&picture2_);

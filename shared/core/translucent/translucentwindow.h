@@ -6,7 +6,8 @@
 namespace suite {
 
 // A borderless picture window that looks translucent: it shows its picture at half strength
-// over the screen captured behind it (magenta pixels of the picture leave the screen as it is).
+// over the screen captured behind it (magenta pixels of the picture leave the screen as it is);
+// where the screen cannot be captured, the picture as it is.
 // The capture is taken when the window is sized to its picture, before it is first shown, since
 // a capture of the screen would show the window itself; while dragging, the stored copy is
 // shifted and only the uncovered strips are captured anew.
@@ -16,7 +17,9 @@ namespace suite {
 class TranslucentWindow : public QWidget {
     Q_OBJECT
 public:
-    // Returns what the screen shows in a rectangle of screen pixels, an image of its size.
+    // Returns what the screen shows in a rectangle of screen pixels, an image of its size (of
+    // the screen's own pixels, carrying their ratio), or a null image when the screen cannot be
+    // read: the window then shows its picture opaque.
     using ScreenGrab = std::function<QImage(const QRect&)>;
     static QImage grabScreen(const QRect& pixels);
 
