@@ -5,6 +5,7 @@
 #include "character/characterwindow.h"
 #include "form1.h"
 #include "koreanui.h"
+#include "platform.h"
 #include "realservices.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 int main(int argc, char* argv[])
 {
+    suite::applyPlatformChoice();  // XWayland in a Wayland session
     // The clock repaints a few digits every second. Over X, a shared-memory repaint costs a
     // completion event and a second wake-up each time, more than sending those few pixels.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))

@@ -2,12 +2,14 @@
 // machine marked as prepared it hands over to Kairel at once and shows nothing.
 #include "form1.h"
 #include "koreanui.h"
+#include "platform.h"
 #include "realservices.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    suite::applyPlatformChoice();  // XWayland in a Wayland session
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);  // the program ends by finish and exit
     suite::installKoreanUi(app);

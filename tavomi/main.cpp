@@ -3,6 +3,7 @@
 #include "audio/sdlsound.h"
 #include "character/characterwindow.h"
 #include "koreanui.h"
+#include "platform.h"
 #include "muloag.h"
 #include "mumain.h"
 #include "realservices.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char* argv[])
 {
+    suite::applyPlatformChoice();  // XWayland in a Wayland session
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);  // the program ends by its own menus
     suite::installKoreanUi(app);

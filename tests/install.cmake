@@ -2,3 +2,8 @@
 add_test(NAME install_tree
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install/check_install.sh ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
 set_tests_properties(install_tree PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}" TIMEOUT 300)
+
+# A Wayland session without X: each program starts on Wayland itself (weston, headless).
+add_test(NAME starts_on_wayland
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland/starts_on_wayland.sh ${SUITE_DIR})
+set_tests_properties(starts_on_wayland PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}" TIMEOUT 120)

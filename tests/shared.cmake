@@ -4,3 +4,5 @@ suite_test(tst_formtimer tst_formtimer.cpp LIBS suite_core)
 suite_test(tst_captionlabel tst_captionlabel.cpp LIBS suite_core)
 # The program folder's pictures, their built-in copies and the screens that show them.
 suite_test(tst_pictureload tst_pictureload.cpp LIBS suite_core)
+# the window system chosen in X11 and Wayland sessions
+suite_test(tst_platform tst_platform.cpp LIBS suite_core)

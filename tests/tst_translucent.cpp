@@ -190,6 +190,31 @@ private slots:
         QCOMPARE(window.size(), QSize(282, 321));
         QCOMPARE(window.composed().size(), QSize(282, 321));
     }
+
+    // A desktop that lets no program read the screen (Wayland without XWayland): the picture is
+    // shown as it is, and a drag still moves the window.
+    void unreadableScreenShowsThePictureOpaque()
+    {
+        int grabs = 0;
+        TranslucentWindow window(4230, 4815, [&grabs](const QRect&) {
+            ++grabs;
+            return QImage();
+        });
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(qRgb(200, 120, 40));
+        picture.setPixel(3, 4, qRgb(255, 0, 255));
+        window.setPicture(picture);
+        QCOMPARE(window.size(), QSize(40, 30));
+        QCOMPARE(window.composed(), picture);
+
+        window.setDraggable(true);
+        window.move(100, 50);
+        window.pressAt(Qt::LeftButton, QPointF(0, 0));
+        window.moveAt(Qt::LeftButton, QPointF(150, 90));
+        QCOMPARE(window.pos(), QPoint(110, 56));
+        QCOMPARE(window.composed(), picture);
+        QCOMPARE(grabs, 1);  // only the first composing tried: nothing captured per step
+    }
 };
 
 QTEST_MAIN(TestTranslucent)

@@ -10,6 +10,7 @@ RUNTIME=(
   libqt6gui6
   libqt6widgets6
   qt6-qpa-plugins
+  qt6-wayland
   qt6-translations-l10n
   libhangul1
   libsdl2-2.0-0
@@ -28,6 +29,7 @@ BUILD=(
   libx11-dev
   xvfb xauth xdotool x11-utils imagemagick procps openbox
   desktop-file-utils appstream
+  weston
 )
 PACKAGES=("${RUNTIME[@]}" "${BUILD[@]}")
 
