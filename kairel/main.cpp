@@ -19,6 +19,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);  // the program ends by its own menus
     suite::installKoreanUi(app);
+    if (qEnvironmentVariableIntValue("TAVOMI_FRAME_STATS") == 1)
+        suite::CharacterWindow::printFrameCosts();  // the benchmark's view of what each frame of the character costs
 
     suite::SdlSound sound;
     suite::EspeakSpeech speech(sound);

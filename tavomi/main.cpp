@@ -2,6 +2,7 @@
 #include "audio/espeakspeech.h"
 #include "audio/sdlsound.h"
 #include "character/characterwindow.h"
+#include "keymarkdelay.h"
 #include "koreanui.h"
 #include "muloag.h"
 #include "mumain.h"
@@ -20,6 +21,10 @@ int main(int argc, char* argv[])
     suite::installKoreanUi(app);
     if (qEnvironmentVariableIntValue("TAVOMI_TICK_STATS") == 1)
         suite::printTickRates();  // the benchmark's view of how regularly the timers tick
+    if (qEnvironmentVariableIntValue("TAVOMI_FRAME_STATS") == 1)
+        suite::CharacterWindow::printFrameCosts();  // and of what each frame of the character costs
+    if (qEnvironmentVariableIntValue("TAVOMI_KEY_STATS") == 1)
+        suite::tavomi::printKeyToMarkDelays();  // and of how soon a typed key shows in a drill's marks
 
     suite::SdlSound sound;
     suite::EspeakSpeech speech(sound);

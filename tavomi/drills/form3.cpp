@@ -2,6 +2,7 @@
 #include "form3.h"
 
 #include "captions.h"
+#include "keymarkdelay.h"
 #include "koreanui.h"
 #include "screenhost.h"
 #include "programfolder.h"
@@ -62,6 +63,7 @@ Form3::Form3(ScreenHost& menu) : ModeScreen(menu, form3Layout())
     Timer3 = new FormTimer(this, 1000, false);
     connect(Timer3, &FormTimer::tick, this, &Form3::Timer3Tick);
     mid = menu_.services().sound.newPlayer(QStringLiteral("mid"));
+    watchKeyToMark(this, {Text1}, QList<QLabel*>(Label1.begin(), Label1.end()));
 
     load();
 }
