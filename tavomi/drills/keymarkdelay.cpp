@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
+#include <QHash>
 #include <QSet>
 #include <QWidget>
 
@@ -22,7 +23,8 @@ void print(const char* line)
 }
 
 // Qt draws a window's dirty widgets and sends the result to the display while the window handles
-// UpdateRequest; the watch lets the window handle it inside the filter, so it sees the end.
+// UpdateRequest; the watch lets the window handle it inside the filter, so it sees the end. A key's
+// delay ends with the first repaint that paints a mark with a new caption.
 class KeyMarkWatch : public QObject {
 public:
     KeyMarkWatch(QWidget* window, const QList<QWidget*>& boxes, const QList<QLabel*>& marks)
@@ -34,7 +36,7 @@ public:
             box->installEventFilter(this);
         }
         for (QLabel* mark : marks) {
-            marks_.insert(mark);
+            marks_.insert(mark, mark->text());
             mark->installEventFilter(this);
         }
         clock_.start();
@@ -52,8 +54,15 @@ protected:
             }
             break;
         case QEvent::Paint:
-            if (marks_.contains(target))
-                markPainted_ = true;
+            // A mark repainted with the caption it had (a neighbour's repaint overlapping it)
+            // shows nothing new.
+            if (auto mark = marks_.find(target); mark != marks_.end()) {
+                const QString caption = static_cast<QLabel*>(target)->text();
+                if (caption != *mark) {
+                    *mark = caption;
+                    markPainted_ = true;
+                }
+            }
             break;
         case QEvent::UpdateRequest:
             if (target == window_ && !repainting_) {
@@ -78,7 +87,7 @@ protected:
 private:
     QWidget* window_;
     QSet<QObject*> boxes_;
-    QSet<QObject*> marks_;
+    QHash<QObject*, QString> marks_;  // each mark's caption as last painted
     QElapsedTimer clock_;
     qint64 keyAtNs_ = -1;  // the key waiting for its mark
     bool markPainted_ = false;

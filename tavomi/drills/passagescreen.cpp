@@ -37,6 +37,13 @@ PassageScreen::PassageScreen(ScreenHost& menu, const Layout& layout, const Place
     Back->raise();
     Timer1 = new FormTimer(this, 10, false);
     connect(Timer1, &FormTimer::tick, this, &PassageScreen::Timer1Tick);
+    // The marks turn as the key arrives, in the same repaint as the letter, rather than at the
+    // refresh's next tick.
+    for (HangulTextBox* box : Text1)
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (Timer1->isEnabled())
+                Timer1Tick();
+        });
 
     QList<QLabel*> marks;
     for (MarkRow* row : rows)
