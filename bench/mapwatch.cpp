@@ -1,19 +1,58 @@
 // Starts a program and prints how many milliseconds pass until its first window is mapped on
-// the X display, then ends the program. Usage: mapwatch TIMEOUT_MS PROGRAM [ARGS...]
+// the X display, then ends the program. Usage: mapwatch [-c] TIMEOUT_MS PROGRAM [ARGS...]
+// With -c it prints a second number: the CPU milliseconds the program's threads had used by then,
+// which a busy machine disturbs less than the time on the clock.
 #include <X11/Xlib.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <sys/select.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace {
+
+// The CPU time of every thread of a process so far, in milliseconds: the sum of the first
+// field of /proc/PID/task/*/schedstat (nanoseconds on the CPU).
+double cpuMs(pid_t pid)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/task", int(pid));
+    DIR* tasks = opendir(path);
+    if (!tasks)
+        return -1;
+    double ns = 0;
+    while (const dirent* task = readdir(tasks)) {
+        if (task->d_name[0] == '.')
+            continue;
+        char file[400];
+        std::snprintf(file, sizeof file, "%s/%s/schedstat", path, task->d_name);
+        if (FILE* f = std::fopen(file, "r")) {
+            unsigned long long onCpu = 0;
+            if (std::fscanf(f, "%llu", &onCpu) == 1)
+                ns += double(onCpu);
+            std::fclose(f);
+        }
+    }
+    closedir(tasks);
+    return ns / 1e6;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    const bool withCpu = argc > 1 && std::strcmp(argv[1], "-c") == 0;
+    if (withCpu) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: mapwatch TIMEOUT_MS PROGRAM [ARGS...]\n");
+        std::fprintf(stderr, "usage: mapwatch [-c] TIMEOUT_MS PROGRAM [ARGS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -41,7 +80,11 @@ int main(int argc, char* argv[])
             XEvent event;
             XNextEvent(display, &event);
             if (event.type == MapNotify) {
-                std::printf("%.1f\n", elapsedMs());
+                const double ms = elapsedMs();
+                if (withCpu)
+                    std::printf("%.1f %.1f\n", ms, cpuMs(child));
+                else
+                    std::printf("%.1f\n", ms);
                 status = 0;
                 goto done;
             }

@@ -62,6 +62,9 @@ Form1::Form1(Services& services, const QSize& screenPixels, TranslucentWindow::S
     : services_(services), screen_(screenPixels), grab_(std::move(grab))
 {
     setWindowTitle(QStringLiteral("일정관리"));
+    // The character is the first window the user sees; this window starts hidden. The character
+    // comes up before the controls below are made, which load the fonts.
+    startCharacter();
     setupScreenWindow(*this, 2955, 5220);
     // Below the picture, when expanded, the window shows the picture's own bottom colour.
     QPalette back = palette();
@@ -181,7 +184,6 @@ void Form1::load()
 {
     Image2->hide();
     Label8->hide();
-    startCharacter();
     Timer3->setEnabled(true);
     midend->setFile(dataPath(QStringLiteral("\\End.wav")));
     midend->open();

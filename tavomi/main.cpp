@@ -1,7 +1,7 @@
 // Tavomi, the typing tutor: wires the real services and starts with the splash.
-#include "audio/espeakspeech.h"
-#include "audio/sdlsound.h"
 #include "character/characterwindow.h"
+#include "deferredaudio.h"
+#include "keymarkdelay.h"
 #include "koreanui.h"
 #include "platform.h"
 #include "muloag.h"
@@ -22,15 +22,19 @@ int main(int argc, char* argv[])
     suite::installKoreanUi(app);
     if (qEnvironmentVariableIntValue("TAVOMI_TICK_STATS") == 1)
         suite::printTickRates();  // the benchmark's view of how regularly the timers tick
+    if (qEnvironmentVariableIntValue("TAVOMI_FRAME_STATS") == 1)
+        suite::CharacterWindow::printFrameCosts();  // and of what each frame of the character costs
+    if (qEnvironmentVariableIntValue("TAVOMI_KEY_STATS") == 1)
+        suite::tavomi::printKeyToMarkDelays();  // and of how soon a typed key shows in a drill's marks
 
-    suite::SdlSound sound;
-    suite::EspeakSpeech speech(sound);
-    suite::CharacterWindow character(speech);
+    // SDL, FluidSynth and espeak-ng load when first heard, after the first window shows.
+    suite::DeferredAudio audio;
+    suite::CharacterWindow character(audio);
     suite::QtDialogs dialogs;
     suite::SystemClock clock;
     suite::StdRandom random;
     suite::ProcessPrograms programs;
-    suite::Services services{character, sound, dialogs, clock, random, programs};
+    suite::Services services{character, audio, dialogs, clock, random, programs};
 
     std::unique_ptr<suite::tavomi::mumain> menu;
     auto* splash = new suite::tavomi::muloag(services, [&] {

@@ -6,5 +6,10 @@ qt_add_library(suite_audio_fixtures STATIC
 target_include_directories(suite_audio_fixtures PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/audio)
 target_link_libraries(suite_audio_fixtures PUBLIC Qt6::Core)
 
-suite_test(tst_sound tst_sound.cpp LIBS suite_services suite_audio_fixtures)
-suite_test(tst_speech tst_speech.cpp LIBS suite_services suite_audio_fixtures)
+suite_test(tst_sound tst_sound.cpp LIBS suite_services suite_audio suite_audio_fixtures)
+suite_test(tst_speech tst_speech.cpp LIBS suite_services suite_audio suite_audio_fixtures)
+
+# The programs' way to the audio module: it loads on first need, and its absence is silent.
+suite_test(tst_deferredaudio tst_deferredaudio.cpp LIBS suite_services suite_audio_fixtures PkgConfig::SDL2MIXER)
+target_compile_definitions(tst_deferredaudio PRIVATE SUITE_AUDIO_MODULE="$<TARGET_FILE:suite_audio>")
+add_dependencies(tst_deferredaudio suite_audio)

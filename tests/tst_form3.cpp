@@ -148,6 +148,18 @@ private slots:
         QCOMPARE(form->Label1[12]->text(), QString());  // no mark past the sentence
     }
 
+    // The marks turn with the key itself, in the same repaint as the letter: no refresh tick
+    // runs here.
+    void marksTurnAsTheKeyArrives()
+    {
+        Form3* form = open({Short});
+        start(form);
+        test::typeKorean(form->Text1, QStringLiteral("배움"));
+        QCOMPARE(marks(form, 4), QStringLiteral("ooxx"));
+        QTest::keyClick(form->Text1, Qt::Key_Backspace);  // "배우"
+        QCOMPARE(marks(form, 4), QStringLiteral("oxxx"));
+    }
+
     void echoShowsTheBoxBeforeTheKey()
     {
         Form3* form = open({Short});

@@ -167,6 +167,19 @@ private slots:
         QCOMPARE(row1, QString(27, u'x'));
     }
 
+    // The marks turn with the key itself, in the same repaint as the letter: no refresh tick
+    // runs here.
+    void marksTurnAsTheKeyArrives()
+    {
+        Form4* form = open(1);
+        start(form);
+        test::typeKorean(form->Text1[0], QStringLiteral("겨울이"));
+        QString row0;
+        for (QLabel* mark : form->Label2)
+            row0 += mark->text();
+        QCOMPARE(row0, QStringLiteral("ooo") + QString(24, u'x'));
+    }
+
     void effectsOffReadsNothing()
     {
         setEffects(false);

@@ -1,13 +1,12 @@
-# Tavomi: start to splash, memory and CPU of the main menu with the music playing and off.
-
-# Start to splash: from fork to the X server's MapNotify of the first window, warm caches.
-"$build/bench/mapwatch" 5000 "$suite/Tavomi" >/dev/null || true
-times=$(for _ in $(seq 9); do "$build/bench/mapwatch" 5000 "$suite/Tavomi"; done)
-echo "Tavomi start to splash shown: $(echo "$times" | median) ms, median of 9 runs (min $(echo "$times" | sort -n | head -1), max $(echo "$times" | sort -n | tail -1); target <= 100 ms)"
-echo "   method: bench/mapwatch forks Tavomi and waits for the first MapNotify on the root window"
+# Tavomi: memory and CPU of the main menu with the music playing and off, and the CPU of each
+# frame of the character's blink (its start: 05-start.sh).
 
 # The main menu with the character up, its help bubble, and the first track playing.
-start_program Tavomi
+# Tavomi reports the CPU of each of the character's frames on stderr when asked to.
+frames_log=$(mktemp)
+exec 3>&2 2>"$frames_log"
+TAVOMI_FRAME_STATS=1 start_program Tavomi
+exec 2>&3 3>&-
 tavomi=$started_pid
 sleep 6
 echo "Tavomi resident memory, main menu with the character and the music playing: $(($(rss_kb $tavomi) / 1024)) MB (target <= 60 MB)"
@@ -20,6 +19,11 @@ click_in "Form12" $(((120 + 487) / 15)) $(((1200 + 187) / 15))
 click_in "타자 프로그램" $(((8520 + 427) / 15)) $(((5520 + 127) / 15))
 click_in "타자 프로그램" $(((1320 + 90) / 15)) $(((3930 + 90) / 15))
 sleep 2
-echo "Tavomi idle CPU, main menu, music off: $(cpu_percent $tavomi 60) % of one core over 60 s (target < 0.5 %)"
+first=$(($(wc -l <"$frames_log") + 1))
+echo "Tavomi idle CPU, main menu, music off: $(cpu_percent $tavomi 60) % of one core over 60 s (target <= 0.2 %)"
 echo "   method: as above, after clicking the bubble's \"확인\", \"option\" and \"배경음 끄기\"; the character blinks now and then"
+frames=$(tail -n +"$first" "$frames_log" | awk '/^character frame .*: [0-9.]+ ms CPU/ {print $(NF-2)}')
+echo "Character at rest, CPU per frame of its blinks: median $(echo "$frames" | median) ms, max $(echo "$frames" | sort -n | tail -1) ms over $(echo "$frames" | grep -c .) frames (target <= 2 ms)"
+echo "   method: TAVOMI_FRAME_STATS=1 makes the character time each frame on its main thread's CPU clock, from the wake-up that brings it to the end of its repaint (painted and sent to the display), in the same 60 s"
 stop_program $tavomi
+rm -f "$frames_log"

@@ -3,7 +3,11 @@
 
 # Kairel starts with the character and its menu bubble; the bubble's "일정관리" opens the main
 # window through the splash (2.5 s + 2.5 s).
-start_program Kairel
+# Kairel reports the CPU of each of the character's frames on stderr when asked to.
+kairel_frames=$(mktemp)
+exec 3>&2 2>"$kairel_frames"
+TAVOMI_FRAME_STATS=1 start_program Kairel
+exec 2>&3 3>&-
 kairel=$started_pid
 sleep 2
 bubble=$(for w in $(xdotool search --onlyvisible --pid "$kairel"); do
@@ -14,9 +18,14 @@ sleep 12
 shown=$(for w in $(xdotool search --onlyvisible --pid "$kairel"); do xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}'; done | grep -c '^197x' || true)
 echo "Kairel resident memory, main window shown: $(($(rss_kb $kairel) / 1024)) MB (target <= 70 MB)"
 echo "   method: VmRSS of /proc/PID/status 14 s after start, 12 s after opening: splash gone, main window shown ($shown), character at rest, sound layer open"
-echo "Kairel idle CPU, main window shown: $(cpu_percent $kairel 60) % of one core over 60 s (target < 0.5 %)"
+first=$(($(wc -l <"$kairel_frames") + 1))
+echo "Kairel idle CPU, main window shown: $(cpu_percent $kairel 60) % of one core over 60 s (target <= 0.2 %)"
 echo "   method: CPU time of all threads 60 s apart (their schedstat, or the process total of /proc/PID/stat when a thread ended meanwhile); the clock ticks every second and the character blinks now and then, nobody touching them"
+frames=$(tail -n +"$first" "$kairel_frames" | awk '/^character frame .*: [0-9.]+ ms CPU/ {print $(NF-2)}')
+echo "Kairel's character at rest, CPU per frame of its blinks: median $(echo "$frames" | median) ms, max $(echo "$frames" | sort -n | tail -1) ms over $(echo "$frames" | grep -c .) frames (target <= 2 ms)"
+echo "   method: TAVOMI_FRAME_STATS=1, as for Tavomi's, in the same 60 s"
 stop_program "$kairel"
+rm -f "$kairel_frames"
 
 # One composing: the screen behind the window captured and aa.bmp blended over it.
 read -r median fastest slowest size < <("$build/bench/compose_bench" "$suite" 21)

@@ -2,6 +2,7 @@
 #include "form3.h"
 
 #include "captions.h"
+#include "keymarkdelay.h"
 #include "koreanui.h"
 #include "screenhost.h"
 #include "programfolder.h"
@@ -56,12 +57,19 @@ Form3::Form3(ScreenHost& menu) : ModeScreen(menu, form3Layout())
     Label15->raise();
     connect(Label16, &HotSpot::clicked, this, &Form3::Label16Click);
     Text1->onKeyPress = [this](int& keyAscii) { Text1KeyPress(keyAscii); };
+    // The marks turn as the key arrives, in the same repaint as the letter, rather than at the
+    // refresh's next tick.
+    connect(Text1, &QLineEdit::textChanged, this, [this] {
+        if (Timer1->isEnabled())
+            Timer1Tick();
+    });
 
     Timer1 = new FormTimer(this, 10, true);
     connect(Timer1, &FormTimer::tick, this, &Form3::Timer1Tick);
     Timer3 = new FormTimer(this, 1000, false);
     connect(Timer3, &FormTimer::tick, this, &Form3::Timer3Tick);
     mid = menu_.services().sound.newPlayer(QStringLiteral("mid"));
+    watchKeyToMark(this, {Text1}, QList<QLabel*>(Label1.begin(), Label1.end()));
 
     load();
 }

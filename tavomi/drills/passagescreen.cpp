@@ -2,6 +2,7 @@
 #include "passagescreen.h"
 
 #include "captions.h"
+#include "keymarkdelay.h"
 #include "koreanui.h"
 #include "screenhost.h"
 #include "twips.h"
@@ -36,6 +37,18 @@ PassageScreen::PassageScreen(ScreenHost& menu, const Layout& layout, const Place
     Back->raise();
     Timer1 = new FormTimer(this, 10, false);
     connect(Timer1, &FormTimer::tick, this, &PassageScreen::Timer1Tick);
+    // The marks turn as the key arrives, in the same repaint as the letter, rather than at the
+    // refresh's next tick.
+    for (HangulTextBox* box : Text1)
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (Timer1->isEnabled())
+                Timer1Tick();
+        });
+
+    QList<QLabel*> marks;
+    for (MarkRow* row : rows)
+        marks.append(QList<QLabel*>(row->begin(), row->end()));
+    watchKeyToMark(this, QList<QWidget*>(Text1.begin(), Text1.end()), marks);
 }
 
 PassageState& PassageScreen::passages() { return menu_.passageState(); }

@@ -45,6 +45,15 @@ void CharacterView::setFrame(const Frame& frame)
         update(*it);
 }
 
+// Qt paints a window and sends the result to the display while it handles UpdateRequest.
+bool CharacterView::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::UpdateRequest)
+        emit repainted();
+    return handled;
+}
+
 void CharacterView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);

@@ -24,8 +24,11 @@ signals:
     void clicked(int button, int shift, QPoint global);  // button: 1 left, 2 right
     void doubleClicked();
     void dragged(QPoint topLeft);  // where the user pulled the window to
+    void repainted();              // a repaint has been drawn and sent to the display
+
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -4,16 +4,39 @@
 #include "figure.h"
 
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 
 namespace suite {
+namespace {
+
+bool frameCosts = false;
+
+qint64 threadCpuNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+}  // namespace
+
+void CharacterWindow::printFrameCosts() { frameCosts = true; }
 
 CharacterWindow::CharacterWindow(Speech& speech, QObject* parent) : Assistant(parent), performer_(speech)
 {
     wake_.setSingleShot(true);
-    connect(&wake_, &QTimer::timeout, this, [this] { act([] {}); });
+    connect(&wake_, &QTimer::timeout, this, [this] {
+        if (frameCosts)
+            wakeStartNs_ = threadCpuNs();
+        act([] {});
+        wakeStartNs_ = -1;
+    });
     connect(&performer_, &Performer::requestStarted, this, &CharacterWindow::requestStarted);
     connect(&performer_, &Performer::requestFinished, this, &CharacterWindow::requestFinished);
     connect(&performer_, &Performer::frameChanged, this, [this] {
+        if (frameCosts)
+            noteFrameStart();
         present();
         emit frameChanged();
     });
@@ -35,6 +58,8 @@ void CharacterWindow::load()
             [this](int button, int shift, QPoint at) { emit characterClick(button, shift, at.x(), at.y()); });
     connect(view_.get(), &CharacterView::doubleClicked, this, &Assistant::returnHome);
     connect(view_.get(), &CharacterView::dragged, &performer_, &Performer::setPosition);
+    if (frameCosts)
+        connect(view_.get(), &CharacterView::repainted, this, &CharacterWindow::reportFrameCost);
     if (visible_)
         show();
 }
@@ -162,6 +187,24 @@ void CharacterWindow::present()
 {
     if (view_ && visible_)
         view_->setFrame(frame());
+}
+
+// A frame's cost starts with the wake-up that brought it, or now when a request did; frames that
+// follow before the repaint share it.
+void CharacterWindow::noteFrameStart()
+{
+    if (frameStartNs_ < 0 && view_ && visible_)
+        frameStartNs_ = wakeStartNs_ >= 0 ? wakeStartNs_ : threadCpuNs();
+}
+
+void CharacterWindow::reportFrameCost()
+{
+    if (frameStartNs_ < 0)
+        return;
+    const double ms = double(threadCpuNs() - frameStartNs_) / 1e6;
+    frameStartNs_ = -1;
+    std::fprintf(stderr, "character frame %s#%d: %.3f ms CPU\n", qPrintable(performer_.clip()), performer_.frame(), ms);
+    std::fflush(stderr);
 }
 
 const Frame& CharacterWindow::frame() const

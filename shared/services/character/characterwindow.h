@@ -73,6 +73,12 @@ public:
     // Wall-clock milliseconds until the character next wakes up; -1 when nothing will.
     int nextWakeMs() const { return wake_.isActive() ? wake_.interval() : -1; }
 
+    // For the benchmark: from now on, every character window prints to stderr what each new
+    // frame on screen cost the main thread, from the wake-up (or request) that brought it to
+    // the end of its repaint, as "character frame Blink#1: 0.42 ms CPU". Nothing is measured
+    // unless this is called.
+    static void printFrameCosts();
+
 signals:
     void requestStarted(const QString& request);
     void requestFinished(const QString& request);
@@ -85,6 +91,8 @@ private:
     void schedule();
     void present();
     const Frame& frame() const;
+    void noteFrameStart();
+    void reportFrameCost();
 
     Performer performer_;
     mutable FrameCache frames_;
@@ -97,6 +105,10 @@ private:
     bool soundEffects_ = true;
     bool autoPopupMenu_ = true;
     int balloonStyle_ = 0;
+    // printFrameCosts(): thread CPU nanoseconds when the wake-up now running began, and when
+    // the work on the frame waiting for its repaint began; -1 for none.
+    qint64 wakeStartNs_ = -1;
+    qint64 frameStartNs_ = -1;
 };
 
 }  // namespace suite
