@@ -276,16 +276,18 @@ public:
         chooseList(true);
         schedule_.playerIn(1500, [this] { startGame(); });
         runHour(schedule_, hour, [this] { check(); }, report);
-        report.tally = QStringLiteral("%1 games, %2 words sent, %3 cleared, %4 level messages, highest level %5")
+        report.tally = QStringLiteral("%1 games, %2 words sent (%3 between games), %4 cleared, %5 level messages, "
+                                      "highest level %6")
                            .arg(games_)
                            .arg(sent_)
+                           .arg(typedBetween_)
                            .arg(cleared_)
                            .arg(levelMessages_)
                            .arg(highestLevel_);
         report.method = QStringLiteral(
             "AcidRainRound ticked every 10 ms while the rain falls; Korean and English lists, the three "
             "difficulties, typists of 50 to 95 % accuracy at 0.4 to 3 s a word; Game over and level boxes "
-            "closed after 1 to 4 s, the high scores now and then in mid-game");
+            "closed after 1 to 4 s, the high scores now and then in mid-game, words typed between games");
         return report;
     }
 
@@ -331,7 +333,7 @@ private:
             schedule_.playerIn(player_.between(1000, 4000), [this] {
                 if (player_.chance(0.3))
                     round_.stop();
-                schedule_.playerIn(player_.between(500, 3000), [this] { startGame(); });
+                afterGame();
             });
         }
         for (int i = 0; i < tavomi::AcidRainRound::Slots && report.overAt < 0; ++i) {
@@ -349,9 +351,38 @@ private:
             // The high scores in mid-game: the rain stops where it is.
             round_.stop();
             schedule_.setEnabled(rain_, false);
-            schedule_.playerIn(player_.between(1000, 4000), [this] { startGame(); });
+            schedule_.playerIn(player_.between(1000, 4000), [this] { afterGame(); });
             return;
         }
+        if (!sendWord())
+            schedule_.playerIn(typist().pause(slowest_), [this] { typeWord(); });
+    }
+
+    // Between games the box still takes words, and they still count: now and then the player
+    // types a few before the next start. A level reached that way starts the rain again.
+    void afterGame()
+    {
+        if (player_.chance(0.3))
+            typeBetweenGames(1 + player_.below(5));
+        else
+            schedule_.playerIn(player_.between(500, 3000), [this] { startGame(); });
+    }
+
+    void typeBetweenGames(int words)
+    {
+        if (words == 0) {
+            schedule_.playerIn(player_.between(500, 3000), [this] { startGame(); });
+            return;
+        }
+        ++typedBetween_;
+        if (!sendWord())
+            schedule_.playerIn(typist().pause(slowest_), [this, words] { typeBetweenGames(words - 1); });
+    }
+
+    // One word sent: a word seen on the screen, typed right or wrong. True when it reached a
+    // level, whose message is closed later and the rain goes on.
+    bool sendWord()
+    {
         QString meant;
         for (int tries = 0; tries < 7 && meant.isEmpty(); ++tries) {
             const tavomi::AcidRainRound::Slot& s = round_.slot(player_.below(tavomi::AcidRainRound::Slots));
@@ -366,20 +397,19 @@ private:
         for (int slot : report.cleared)
             if (slot < 0 || slot >= tavomi::AcidRainRound::Slots)
                 fail(QStringLiteral("slot %1 cleared").arg(slot));
-        if (!report.levelReached.isEmpty()) {
-            if (round_.phase() != tavomi::AcidRainRound::Phase::LevelMessage)
-                fail(QStringLiteral("level %1 reached outside its message").arg(report.levelReached));
-            ++levelMessages_;
-            schedule_.setEnabled(rain_, false);
-            schedule_.playerIn(player_.between(1000, 4000), [this] {
-                round_.levelMessageClosed();
-                highestLevel_ = std::max(highestLevel_, levelNumber(round_.level()));
-                schedule_.setEnabled(rain_, true);
-                schedule_.playerIn(typist().pause(slowest_), [this] { typeWord(); });
-            });
-            return;
-        }
-        schedule_.playerIn(typist().pause(slowest_), [this] { typeWord(); });
+        if (report.levelReached.isEmpty())
+            return false;
+        if (round_.phase() != tavomi::AcidRainRound::Phase::LevelMessage)
+            fail(QStringLiteral("level %1 reached outside its message").arg(report.levelReached));
+        ++levelMessages_;
+        schedule_.setEnabled(rain_, false);
+        schedule_.playerIn(player_.between(1000, 4000), [this] {
+            round_.levelMessageClosed();
+            highestLevel_ = std::max(highestLevel_, levelNumber(round_.level()));
+            schedule_.setEnabled(rain_, true);
+            schedule_.playerIn(typist().pause(slowest_), [this] { typeWord(); });
+        });
+        return true;
     }
 
     static int levelNumber(const QString& level)
@@ -434,6 +464,7 @@ private:
     qint64 sent_ = 0, cleared_ = 0;
     int levelMessages_ = 0;
     int highestLevel_ = 1;
+    int typedBetween_ = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -518,7 +549,8 @@ private:
         }
         const tavomi::WarRound::Answer answer = round_.submit(typist_.type(round_.word(), typist_.kind(accuracy_)));
         ++sent_;
-        if (answer.verdict == tavomi::WarRound::Verdict::Right && (answer.slot < 0 || answer.slot >= tavomi::WarRound::Units))
+        if (answer.verdict == tavomi::WarRound::Verdict::Right
+            && (answer.slot < 0 || answer.slot >= tavomi::WarRound::Units))
             fail(QStringLiteral("a soldier sent to slot %1").arg(answer.slot));
         if (answer.verdict == tavomi::WarRound::Verdict::Wrong
             && (answer.slot < 0 || answer.slot >= tavomi::WarRound::Enemies))
@@ -531,7 +563,8 @@ private:
     {
         const tavomi::WarRound::LineReport report = round_.lineTick(bound_);
         if (report.outcome == tavomi::WarRound::Outcome::None) {
-            if (round_.running() && (round_.line() >= tavomi::WarRound::LostAt || round_.line() <= tavomi::WarRound::WonAt))
+            const int line = round_.line();
+            if (round_.running() && (line >= tavomi::WarRound::LostAt || line <= tavomi::WarRound::WonAt))
                 fail(QStringLiteral("the war goes on with the line at %1").arg(round_.line()));
             return;
         }
@@ -664,16 +697,18 @@ public:
         followTimers();
         schedule_.playerIn(1500, [this] { startGame(); });
         runHour(schedule_, hour, [this] { check(); }, report);
-        report.tally = QStringLiteral("%1 games (%2 timed out, %3 reset), %4 words sent, %5 caught")
+        report.tally = QStringLiteral("%1 games (%2 timed out, %3 reset), %4 words sent (%5 between games), %6 caught")
                            .arg(games_)
                            .arg(timeUps_)
                            .arg(resets_)
                            .arg(sent_)
+                           .arg(typedIdle_)
                            .arg(caught_);
         report.method = QStringLiteral(
             "WordCatchRound's 32 slot timers at the intervals it draws and its 1 s clock; limits of 10 to 120 s "
             "and odd ones (0, 2.5, -5, none) that never reach 0, ended by Reset; typists of 50 to 95 % accuracy "
-            "at 0.4 to 3 s a word; the closing boxes open 1 to 4 s each while the words move on");
+            "at 0.4 to 3 s a word; the closing boxes open 1 to 4 s each while the words move on, words typed "
+            "between games");
         return report;
     }
 
@@ -732,8 +767,32 @@ private:
             round_.endGame();
             expectedHits_ = 0;
             followTimers();
-            schedule_.playerIn(player_.between(1000, 5000), [this] { startGame(); });
+            typeIdle(player_.chance(0.3) ? 1 + player_.below(4) : 0);
         });
+    }
+
+    // Between games the box still catches words, hidden as they all are, and the count carries
+    // into the next game: now and then the player types a few before the next start.
+    void typeIdle(int words)
+    {
+        if (words == 0) {
+            schedule_.playerIn(player_.between(1000, 5000), [this] { startGame(); });
+            return;
+        }
+        sendWord(round_.slot(player_.below(Round::Slots)).word);
+        ++typedIdle_;
+        schedule_.playerIn(typist_.pause(slowest_), [this, words] { typeIdle(words - 1); });
+    }
+
+    void sendWord(const QString& meant)
+    {
+        const QList<int> caught = round_.submit(typist_.type(meant, typist_.kind(accuracy_)));
+        ++sent_;
+        caught_ += caught.size();
+        expectedHits_ += static_cast<int>(caught.size());
+        for (int slot : caught)
+            if (slot < 0 || slot >= Round::Slots || !round_.slot(slot).word.isEmpty())
+                fail(QStringLiteral("slot %1 caught").arg(slot));
     }
 
     void typeWord()
@@ -745,7 +804,7 @@ private:
             expectedHits_ = 0;
             followTimers();
             ++resets_;
-            schedule_.playerIn(player_.between(1000, 4000), [this] { startGame(); });
+            typeIdle(player_.chance(0.3) ? 1 + player_.below(4) : 0);
             return;
         }
         QString meant;
@@ -754,13 +813,7 @@ private:
             if (s.visible)
                 meant = s.word;
         }
-        const QList<int> caught = round_.submit(typist_.type(meant, typist_.kind(accuracy_)));
-        ++sent_;
-        caught_ += caught.size();
-        expectedHits_ += static_cast<int>(caught.size());
-        for (int slot : caught)
-            if (slot < 0 || slot >= Round::Slots || !round_.slot(slot).word.isEmpty())
-                fail(QStringLiteral("slot %1 caught").arg(slot));
+        sendWord(meant);
         schedule_.playerIn(typist_.pause(slowest_), [this] { typeWord(); });
     }
 
@@ -790,8 +843,12 @@ private:
                          .arg(Round::pathTop(i))
                          .arg(lowest));
             if (s.visible && s.top > Round::visibleAbove(i))
-                fail(QStringLiteral("slot %1 seen at %2 twips, below %3").arg(i).arg(s.top).arg(Round::visibleAbove(i)));
-            const bool moving = round_.timerRunning(Round::risingTimer(i)) || round_.timerRunning(Round::fallingTimer(i));
+                fail(QStringLiteral("slot %1 seen at %2 twips, below %3")
+                         .arg(i)
+                         .arg(s.top)
+                         .arg(Round::visibleAbove(i)));
+            const bool moving =
+                round_.timerRunning(Round::risingTimer(i)) || round_.timerRunning(Round::fallingTimer(i));
             if (moving != round_.playing())
                 fail(QStringLiteral("slot %1 %2 while the round is %3")
                          .arg(i)
@@ -816,7 +873,7 @@ private:
     Ms slowest_ = 2000;
     Ms giveUpAt_ = Schedule::Never;
     int expectedHits_ = 0;
-    int games_ = 0, timeUps_ = 0, resets_ = 0;
+    int games_ = 0, timeUps_ = 0, resets_ = 0, typedIdle_ = 0;
     qint64 sent_ = 0, caught_ = 0;
 };
 
@@ -831,7 +888,8 @@ public:
           typist_(player_, words_, Round::WordPositions), round_(roundRandom_)
     {
         for (int i = 0; i < Round::Player; ++i)
-            runnerTimers_[static_cast<size_t>(i)] = schedule_.add(30, [this, i] { afterStep(i, round_.runnerTick(i)); });
+            runnerTimers_[static_cast<size_t>(i)] =
+                schedule_.add(30, [this, i] { afterStep(i, round_.runnerTick(i)); });
         runnerTimers_[Round::Player] = schedule_.add(30, [this] { afterStep(Round::Player, round_.playerWatch()); });
         pace_ = schedule_.add(100, [this] { round_.pace(); });
         commentary_ = schedule_.add(200, [this] { commentaryTick(); });
@@ -1021,7 +1079,8 @@ private:
 class KairelSoak {
 public:
     explicit KairelSoak(quint64 seed)
-        : player_(seed ^ 0x7E7E), firing_(alarms_, [] { return QStringLiteral("01"); }, sound_, assistant_, dialogs_, clock_)
+        : player_(seed ^ 0x7E7E),
+          firing_(alarms_, [] { return QStringLiteral("01"); }, sound_, assistant_, dialogs_, clock_)
     {
         dialogs_.owner = this;
     }
@@ -1231,7 +1290,9 @@ private:
         expected_[size_t(slot)] = e;
         ++stores_;
         if (alarms_.at(slot).key(QStringLiteral("01")) != e.key)
-            fail(QStringLiteral("slot %1 stored for %2, typed %3").arg(slot).arg(alarms_.at(slot).key(QStringLiteral("01")), e.key));
+            fail(QStringLiteral("slot %1 stored for %2, typed %3")
+                     .arg(slot)
+                     .arg(alarms_.at(slot).key(QStringLiteral("01")), e.key));
     }
 
     // A time at second 01 of a minute still ahead, or 0 when none is left.
@@ -1288,7 +1349,8 @@ private:
 
     [[noreturn]] void fail(const QString& what)
     {
-        throw Fault(QStringLiteral("Kairel at %1 (%2): %3").arg(at(Ms(second_) * 1000), clockText(), what).toStdString());
+        const QString when = at(Ms(second_) * 1000);
+        throw Fault(QStringLiteral("Kairel at %1 (%2): %3").arg(when, clockText(), what).toStdString());
     }
 
     SeededRandom player_;

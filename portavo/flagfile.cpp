@@ -26,12 +26,13 @@ void removeLeftCopies(const QString& path)
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60);
     const QFileInfoList candidates = target.absoluteDir().entryInfoList(
         {prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+    const auto letterOrDigit = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    };
     for (const QFileInfo& left : candidates) {
         const QString name = left.fileName();
         const bool copyName = name.size() == prefix.size() + 6 && name.startsWith(prefix)
-                              && std::all_of(name.begin() + prefix.size(), name.end(), [](QChar c) {
-                                     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-                                 });
+                              && std::all_of(name.begin() + prefix.size(), name.end(), letterOrDigit);
         if (copyName && left.lastModified() < before)
             QFile::remove(left.filePath());
     }
