@@ -1,5 +1,5 @@
 // One hour of simulated play of each game's round and of Kairel's alarms, as fast as the CPU
-// allows: soak SUITE_DIR [SEED] [MINUTES].
+// allows: soak SUITE_DIR [SEED] [MINUTES] (60 minutes unless told, a day at most).
 //
 // The rounds need no clock: their timers are simulated here, ticking at the intervals the
 // screens give them (a new interval or a timer enabled again starts its count afresh, an
@@ -1401,7 +1401,8 @@ int main(int argc, char* argv[])
     }
     setProgramFolder(QString::fromLocal8Bit(argv[1]));
     const quint64 seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
-    const Ms hour = (argc > 3 ? std::max(1, std::atoi(argv[3])) : 60) * Ms(60000);
+    // At most a day: Kairel's alarms come round again the next day at the same clock text.
+    const Ms hour = (argc > 3 ? std::clamp(std::atoi(argv[3]), 1, 24 * 60) : 60) * Ms(60000);
 
     // The lists the games read from the program folder.
     const WordList korean(readItems(QStringLiteral("\\txt\\타자글.txt"), 200));
