@@ -19,6 +19,7 @@ public:
     qint16 read() const;
     // Replaces the whole file in one step: the old content stays until the new one is complete,
     // so a crash or a full disk never leaves it empty or half written. False when it could not.
+    // Copies that killed writes left beside it a while ago are removed first.
     bool write(qint16 value) const;
 
 private:

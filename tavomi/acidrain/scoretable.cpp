@@ -4,6 +4,9 @@
 #include "cp949.h"
 #include "programfolder.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
@@ -31,6 +34,31 @@ QString fiveDigits(int score)
 {
     const QString digits = QStringLiteral("%1").arg(std::abs(score), 5, 10, QChar(u'0'));
     return score < 0 ? u'-' + digits : digits;
+}
+
+// A write killed between its finished copy and the rename leaves the copy beside the file, named
+// as QSaveFile names it: the file's name, a dot and six letters or digits (on a disk without
+// unnamed temporary files the copy bears that name from the start, so any kill leaves it). A
+// copy untouched for a minute is no write still going on, which takes milliseconds: each write
+// clears those first, so crashes never pile them up in the user's folder. Nothing else there is
+// touched.
+void removeLeftCopies(const QString& path)
+{
+    const QFileInfo target(path);
+    const QString prefix = target.fileName() + u'.';
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QFileInfoList candidates = target.absoluteDir().entryInfoList(
+        {prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+    const auto letterOrDigit = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    };
+    for (const QFileInfo& left : candidates) {
+        const QString name = left.fileName();
+        const bool copyName = name.size() == prefix.size() + 6 && name.startsWith(prefix)
+                              && std::all_of(name.begin() + prefix.size(), name.end(), letterOrDigit);
+        if (copyName && left.lastModified() < before)
+            QFile::remove(left.filePath());
+    }
 }
 
 }  // namespace
@@ -104,7 +132,9 @@ QByteArray formatScoreTable(const ScoreTable& table)
 bool writeScoreTable(const QString& relativePath, const ScoreTable& table)
 {
     const QByteArray bytes = formatScoreTable(table);
-    QSaveFile file(writablePath(relativePath));
+    const QString path = writablePath(relativePath);
+    removeLeftCopies(path);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     // Flushed by hand: Qt 6.4's commit() renames a copy that a full disk cut short. On failure

@@ -50,7 +50,8 @@ int placeNewcomer(ScoreTable& table, const ScoreRecord& newcomer);
 // The file's bytes: one record a line, "name",score, CR LF, in code page 949.
 QByteArray formatScoreTable(const ScoreTable& table);
 // Replaces the file in one step: the new table is written beside it and renamed over it, so a
-// failure on the way leaves the previous table whole. False when it could not be written.
+// failure on the way leaves the previous table whole. False when it could not be written. Copies
+// that killed writes left beside it a while ago are removed first.
 bool writeScoreTable(const QString& relativePath, const ScoreTable& table);
 
 // The listing shown to the player: "높은 점수", an empty line, then "name - 00042" for each
