@@ -7,4 +7,5 @@ target_include_directories(suite_audio_fixtures PUBLIC ${CMAKE_CURRENT_SOURCE_DI
 target_link_libraries(suite_audio_fixtures PUBLIC Qt6::Core)
 
 suite_test(tst_sound tst_sound.cpp LIBS suite_services suite_audio_fixtures)
+target_compile_definitions(tst_sound PRIVATE AUDIO_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures/audio")
 suite_test(tst_speech tst_speech.cpp LIBS suite_services suite_audio_fixtures)
