@@ -20,13 +20,17 @@ QImage readWhole(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     // Read once and decode those very bytes, so a file changed after the check is no risk.
-    const QByteArray bytes = file.readAll();
+    return decodeBmp(file.readAll());
+}
+
+}  // namespace
+
+QImage decodeBmp(const QByteArray& bytes)
+{
     if (!bmpComplete(bytes))
         return {};
     return QImage::fromData(bytes, "BMP");
 }
-
-}  // namespace
 
 QImage builtinPicture(const QString& relativePath)
 {
