@@ -25,9 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         holdable = holdable && cp949CanHold(record.name);
     }
     // What the table writes reads back as it was, when CP949 holds its names.
-    if (holdable)
-        check(parseScoreTable(parseItems(decodeItemText(formatScoreTable(table)), 20)) == table,
-              "the written table reads back");
+    if (holdable) {
+        const QByteArray written = formatScoreTable(table);
+        folder.put(file, reinterpret_cast<const uint8_t*>(written.constData()), size_t(written.size()));
+        check(readScoreTable(file) == table, "the written table reads back");
+    }
 
     const int place = placeNewcomer(table, {QStringLiteral("x"), table[4].score});
     check(place >= 0 && place <= 10, "a place from 0 to 10");
