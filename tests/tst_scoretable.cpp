@@ -127,6 +127,34 @@ private slots:
         QCOMPARE(::scores(table), scores);
     }
 
+    // A table the suite wrote reads back as it was, also where its CP949 bytes happen to be
+    // valid UTF-8 (a name such as "짱" is C2 AF, UTF-8's "¯").
+    void writtenTableReadsBackAsItWas_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("firstName");
+        QTest::newRow("a name CP949 shares with UTF-8")
+            << encodeCp949(u"\"짱\",90\r\n\"Tom\",80\r\n"_qs) << u"짱"_qs;
+        QTest::newRow("Hanja among numbers")
+            << fileBytes(QStringLiteral(ACIDRAIN_FIXTURES "/hanja-read-as-utf8.bin")) << u"20  "_qs;
+        QTest::newRow("saved in UTF-8 by a user")
+            << u"\"가람\",90\r\n\"±\",80\r\n"_qs.toUtf8() << u"가람"_qs;
+    }
+
+    void writtenTableReadsBackAsItWas()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, firstName);
+        QVERIFY(!file.isEmpty());
+        QFile out(folder.filePath(QStringLiteral("xkwk.txt")));
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+        out.close();
+        const ScoreTable first = readScoreTable(Table);
+        QCOMPARE(first[0].name, firstName);
+        QVERIFY(writeScoreTable(Table, first));
+        QCOMPARE(readScoreTable(Table), first);
+    }
+
     void qualifiesOnlyWhenItBeatsAListedScore_data()
     {
         QTest::addColumn<int>("hits");

@@ -1,6 +1,7 @@
 // The sound players on SDL_mixer: the ways the screens use them, waves and MIDI sounding
 // together, restarts from the beginning, bad files and a missing device staying silent.
 #include "audiofixtures.h"
+#include "midicheck.h"
 #include "mixerdevice.h"
 #include "sdlsound.h"
 #include "sdlsoundplayer.h"
@@ -8,10 +9,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
 #include <cstdlib>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace suite;
 
@@ -46,6 +51,57 @@ SdlSoundPlayer& concrete(const std::unique_ptr<SoundPlayer>& player)
 {
     return static_cast<SdlSoundPlayer&>(*player);
 }
+
+// The file descriptors this process holds open.
+int openFiles()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd"))
+                   .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+// Lowers the process's address space to what it uses now and `extra` bytes more, until
+// destroyed: an allocation beyond that fails at once.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(rlim_t extra)
+    {
+        getrlimit(RLIMIT_AS, &saved_);
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        statm.open(QIODevice::ReadOnly);
+        const rlim_t used = statm.readAll().split(' ').value(0).toULongLong() * rlim_t(sysconf(_SC_PAGESIZE));
+        rlimit lowered = saved_;
+        lowered.rlim_cur = std::min(used + extra, saved_.rlim_max);
+        setrlimit(RLIMIT_AS, &lowered);
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &saved_); }
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+private:
+    rlimit saved_{};
+};
+
+// A MIDI file of the given chunks after its header, which counts `tracks` tracks.
+QByteArray midiOf(quint16 tracks, const QList<QByteArray>& chunks)
+{
+    QByteArray out("MThd");
+    out.append(QByteArray::fromHex("00000006 0001"));
+    out.append(char(tracks >> 8)).append(char(tracks & 0xFF));
+    out.append(QByteArray::fromHex("01e0"));
+    for (const QByteArray& chunk : chunks)
+        out.append(chunk);
+    return out;
+}
+
+QByteArray chunkOf(const char* tag, const QByteArray& body, quint32 length)
+{
+    QByteArray out(tag);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(char((length >> shift) & 0xFF));
+    return out + body;
+}
+QByteArray chunkOf(const char* tag, const QByteArray& body) { return chunkOf(tag, body, quint32(body.size())); }
 
 bool audioIsUp()
 {
@@ -284,6 +340,85 @@ private slots:
         QTest::newRow("cut midi") << QStringLiteral("cut.mid");
         QTest::newRow("empty wave") << QStringLiteral("empty.wav");
         QTest::newRow("a folder") << QString();
+    }
+
+    // Whatever a wave file holds, opening it costs no file descriptor: SDL_mixer 2.6 leaves a
+    // file shorter than its 12-byte header open, once for every time it is opened.
+    void badWavesLeaveNoFileOpen_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("four bytes") << QStringLiteral(AUDIO_FIXTURES "/four-bytes.wav");
+        QTest::newRow("empty") << path("empty.wav");
+        QTest::newRow("cut") << path("cut.wav");
+        QTest::newRow("garbage") << path("garbage.wav");
+        QTest::newRow("whole") << path("tone.wav");
+    }
+
+    void badWavesLeaveNoFileOpen()
+    {
+        QFETCH(QString, file);
+        QVERIFY(QFile::exists(file));
+        SdlSound sound;
+        auto player = sound.newPlayer(QStringLiteral("wave"));
+        player->setFile(file);
+        player->open();  // the device is open from here on
+        const int before = openFiles();
+        for (int i = 0; i < 20; ++i)
+            player->open();
+        player->close();
+        QCOMPARE(openFiles(), before);
+    }
+
+    // A wave of a few bytes whose data chunk claims gigabytes loads the little it holds, without
+    // asking for what it claims: here with half a gigabyte more than in use.
+    void waveClaimingMoreThanItHoldsLoadsWhatItHolds_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("3 GB") << QStringLiteral(AUDIO_FIXTURES "/claims-3gb.wav");
+        QTest::newRow("4 GB, no RIFF header") << QStringLiteral(AUDIO_FIXTURES "/headerless-claims-4gb.wav");
+    }
+
+    void waveClaimingMoreThanItHoldsLoadsWhatItHolds()
+    {
+        QFETCH(QString, file);
+        SdlSound sound;
+        auto player = sound.newPlayer(QStringLiteral("wave"));
+        run(*player, {"file:tone.wav", "open"}, dir_);  // the device open, its thread started
+        QVERIFY(concrete(player).isOpen());
+        player->setFile(file);
+        {
+            const AddressSpaceLimit limit(rlim_t(512) << 20);
+            player->open();
+        }
+        QVERIFY(concrete(player).isOpen());
+        player->close();
+    }
+
+    void midiCheckWantsEveryChunkWhole_data()
+    {
+        const QByteArray track = chunkOf("MTrk", QByteArray::fromHex("00903c64 8360803c00 00ff2f00"));
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("the test tune") << test::toneMidi(400, 0) << true;
+        QTest::newRow("one track") << midiOf(1, {track}) << true;
+        QTest::newRow("another chunk besides") << midiOf(1, {chunkOf("XFIH", "abc"), track}) << true;
+        QTest::newRow("more tracks than counted") << midiOf(1, {track, track}) << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("no MIDI") << QByteArray(40, 'Z') << false;
+        QTest::newRow("header cut") << midiOf(1, {}).left(13) << false;
+        QTest::newRow("header only") << midiOf(1, {}) << false;
+        QTest::newRow("no track counted") << midiOf(0, {track}) << false;
+        QTest::newRow("a counted track missing") << midiOf(2, {track}) << false;
+        QTest::newRow("track cut") << midiOf(1, {track}).chopped(1) << false;
+        QTest::newRow("length past the end") << midiOf(1, {chunkOf("MTrk", track.mid(8), 0xFFFFFFF0)}) << false;
+        QTest::newRow("the test tune cut") << test::toneMidi(400, 0).left(20) << false;
+    }
+
+    void midiCheckWantsEveryChunkWhole()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, complete);
+        QCOMPARE(isCompleteMidi(file), complete);
     }
 
     void badFilesStaySilent()

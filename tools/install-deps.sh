@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the suite needs to build, run and test.
-# Skips everything at once when nothing is missing; uses sudo when not root.
+# Skips everything at once when nothing is missing; uses sudo when not root. With "fuzz", also
+# what fuzzing needs.
 set -euo pipefail
 
 # What the installed programs need to run: also the Debian package's dependencies (CMakeLists.txt
@@ -31,7 +32,16 @@ BUILD=(
   desktop-file-utils appstream
   weston
 )
+# Only for fuzzing (tools/fuzz, which runs "tools/install-deps.sh fuzz"): clang++ and its
+# runtime libraries, libFuzzer and the sanitizers among them.
+FUZZ=(
+  clang
+  libclang-rt-14-dev
+)
 PACKAGES=("${RUNTIME[@]}" "${BUILD[@]}")
+if [ "${1:-}" = fuzz ]; then
+  PACKAGES+=("${FUZZ[@]}")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

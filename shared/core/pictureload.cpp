@@ -23,10 +23,7 @@ QImage readWhole(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     // Read once and decode those very bytes, so a file changed after the check is no risk.
-    const QByteArray bytes = file.readAll();
-    if (!bmpComplete(bytes))
-        return {};
-    return QImage::fromData(bytes, "BMP");
+    return decodeBmp(file.readAll());
 }
 
 // The folder's sharp copy of a picture, whole and twice the size of the picture it stands for;
@@ -62,6 +59,13 @@ bool isShipped(const QString& path, const QString& relativePath)
 }
 
 }  // namespace
+
+QImage decodeBmp(const QByteArray& bytes)
+{
+    if (!bmpComplete(bytes))
+        return {};
+    return QImage::fromData(bytes, "BMP");
+}
 
 QImage builtinPicture(const QString& relativePath)
 {

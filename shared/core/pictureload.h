@@ -21,4 +21,8 @@ QImage loadPicture(const QString& relativePath, qreal ratio = 1);
 // own; null for a path the suite does not ship.
 QImage builtinPicture(const QString& relativePath);
 
+// A BMP file's bytes decoded, or a null image when the file does not hold every byte its
+// headers promise (bmpComplete) or does not decode.
+QImage decodeBmp(const QByteArray& bytes);
+
 }  // namespace suite

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,8 @@ namespace suite::tavomi {
 namespace {
 
 constexpr int RecordCount = 10;
+// More than any table the suite writes: a larger file is read only as far as its records go.
+constexpr qint64 MaxTableBytes = 64 * 1024;
 
 // A listed score: a number, rounded to a whole one and held inside the 16-bit range; anything
 // that is no number counts as 0, so a damaged score never costs the record its name.
@@ -77,7 +80,18 @@ ScoreTable parseScoreTable(const QStringList& items)
 
 ScoreTable readScoreTable(const QString& relativePath)
 {
-    return parseScoreTable(readItemsFromFile(writablePath(relativePath), 2 * RecordCount));
+    // The suite writes the table in CP949, and a table whose only names beyond ASCII are such as
+    // "짱" or "渼" is valid UTF-8 as well: read as an item file, it would come back as "¯" or
+    // "ڴ". So a file that decodes from CP949 without a fault is taken as CP949; only another
+    // (a table a user saved in UTF-8, or a damaged one) is read as any item file is.
+    const QString path = writablePath(relativePath);
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.size() <= MaxTableBytes) {
+        const QString text = decodeCp949(file.readAll());
+        if (!text.contains(QChar(u'\uFFFD')))
+            return parseScoreTable(parseItems(text, 2 * RecordCount));
+    }
+    return parseScoreTable(readItemsFromFile(path, 2 * RecordCount));
 }
 
 bool qualifies(const ScoreTable& table, int hits)

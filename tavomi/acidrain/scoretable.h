@@ -29,7 +29,9 @@ QString noName();
 // one outside the 16-bit range is held at the nearest limit, and a missing name is "이름없음".
 ScoreTable parseScoreTable(const QStringList& items);
 // Read from, and written to, writablePath(relativePath): the program folder of a portable copy,
-// the user's data folder for an installed one.
+// the user's data folder for an installed one. A file that decodes from CP949 without a fault
+// reads as CP949, the code page the table is written in, even where it is valid UTF-8 as well;
+// any other reads as an item file does (CP949 or UTF-8).
 ScoreTable readScoreTable(const QString& relativePath);
 
 // A hit count earns a place when it beats at least one listed score.

@@ -1,36 +1,13 @@
 #include "sdlsoundplayer.h"
 
+#include "midicheck.h"
 #include "mixerdevice.h"
+#include "waveload.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 namespace suite {
-
-namespace {
-
-// A standard MIDI file with all its chunks there. FluidSynth only reads the tracks once the
-// music starts, too late to refuse the file, and reports a bad one on stderr.
-bool isCompleteMidi(const QByteArray& data)
-{
-    constexpr qsizetype kChunkHead = 8;
-    if (!data.startsWith("MThd") || data.size() < kChunkHead + 6)
-        return false;
-    const int tracks = qFromBigEndian<quint16>(data.constData() + kChunkHead + 2);
-    int found = 0;
-    for (qsizetype pos = 0; pos + kChunkHead <= data.size();) {
-        const quint32 length = qFromBigEndian<quint32>(data.constData() + pos + 4);
-        if (length > quint64(data.size() - pos - kChunkHead))
-            return false;
-        if (data.mid(pos, 4) == "MTrk")
-            ++found;
-        pos += kChunkHead + qsizetype(length);
-    }
-    return tracks > 0 && found >= tracks;
-}
-
-}  // namespace
 
 SdlSoundPlayer::SdlSoundPlayer(std::shared_ptr<LazyMixer> mixer) : mixer_(std::move(mixer)) {}
 
@@ -63,7 +40,9 @@ void SdlSoundPlayer::open()
 
 void SdlSoundPlayer::openWave()
 {
-    chunk_.reset(Mix_LoadWAV(QFile::encodeName(file_).constData()));
+    QFile file(file_);
+    if (file.open(QIODevice::ReadOnly))
+        chunk_.reset(loadWave(file.readAll()));
 }
 
 void SdlSoundPlayer::openMidi()

@@ -1,0 +1,26 @@
+// A picture of the program folder as a user may have replaced it: the BMP check, then Qt's
+// decoder on the very bytes that passed it.
+#include "bmpcheck.h"
+#include "check.h"
+#include "pictureload.h"
+
+using namespace suite;
+using suite::fuzz::check;
+
+// Qt's decoder says on stderr what it refuses; that is no finding, and would drown the log.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QImage picture = decodeBmp(bytes);
+    check(picture.isNull() || bmpComplete(bytes), "only a complete file is decoded");
+    // Drawn, an indexed picture is converted first: pixels past its palette included.
+    if (!picture.isNull())
+        check(picture.convertToFormat(QImage::Format_ARGB32).size() == picture.size(), "the picture converts whole");
+    return 0;
+}
