@@ -4,11 +4,7 @@
 #include "cp949.h"
 #include "programfolder.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -39,29 +35,14 @@ QString fiveDigits(int score)
     return score < 0 ? u'-' + digits : digits;
 }
 
-// A write killed between its finished copy and the rename leaves the copy beside the file, named
-// as QSaveFile names it: the file's name, a dot and six letters or digits (on a disk without
-// unnamed temporary files the copy bears that name from the start, so any kill leaves it). A
-// copy untouched for a minute is no write still going on, which takes milliseconds: each write
-// clears those first, so crashes never pile them up in the user's folder. Nothing else there is
-// touched.
-void removeLeftCopies(const QString& path)
+// Hangul syllables and jamo, the byte-order mark, and nothing else beyond ASCII.
+bool onlyHangulBeyondAscii(const QString& text)
 {
-    const QFileInfo target(path);
-    const QString prefix = target.fileName() + u'.';
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60);
-    const QFileInfoList candidates = target.absoluteDir().entryInfoList(
-        {prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
-    const auto letterOrDigit = [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-    };
-    for (const QFileInfo& left : candidates) {
-        const QString name = left.fileName();
-        const bool copyName = name.size() == prefix.size() + 6 && name.startsWith(prefix)
-                              && std::all_of(name.begin() + prefix.size(), name.end(), letterOrDigit);
-        if (copyName && left.lastModified() < before)
-            QFile::remove(left.filePath());
-    }
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 || (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0x1100 && u <= 0x11FF) || (u >= 0x3130 && u <= 0x318F)
+               || u == 0xFEFF;
+    });
 }
 
 }  // namespace
@@ -82,12 +63,17 @@ ScoreTable readScoreTable(const QString& relativePath)
 {
     // The suite writes the table in CP949, and a table whose only names beyond ASCII are such as
     // "짱" or "渼" is valid UTF-8 as well: read as an item file, it would come back as "¯" or
-    // "ڴ". So a file that decodes from CP949 without a fault is taken as CP949; only another
-    // (a table a user saved in UTF-8, or a damaged one) is read as any item file is.
+    // "ڴ". So valid UTF-8 is taken as UTF-8 only when all it holds beyond ASCII is Hangul (a
+    // table a user saved in UTF-8); otherwise a file that decodes from CP949 without a fault is
+    // CP949, and any other (a damaged one) is read as any item file is.
     const QString path = writablePath(relativePath);
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && file.size() <= MaxTableBytes) {
-        const QString text = decodeCp949(file.readAll());
+        const QByteArray bytes = file.readAll();
+        bool beyondAscii = false;
+        if (isUtf8(bytes, true, &beyondAscii) && beyondAscii && onlyHangulBeyondAscii(QString::fromUtf8(bytes)))
+            return parseScoreTable(parseItems(decodeItemText(bytes), 2 * RecordCount));
+        const QString text = decodeCp949(bytes);
         if (!text.contains(QChar(u'\uFFFD')))
             return parseScoreTable(parseItems(text, 2 * RecordCount));
     }
@@ -146,19 +132,7 @@ QByteArray formatScoreTable(const ScoreTable& table)
 bool writeScoreTable(const QString& relativePath, const ScoreTable& table)
 {
     const QByteArray bytes = formatScoreTable(table);
-    const QString path = writablePath(relativePath);
-    removeLeftCopies(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Flushed by hand: Qt 6.4's commit() renames a copy that a full disk cut short. On failure
-    // the copy is dropped and the old table stays as it was.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return saveWhole(writablePath(relativePath), bytes);
 }
 
 QString scoreListing(const ScoreTable& table, int newcomerPlace)

@@ -28,6 +28,12 @@ QString writablePath(const QString& relativePath);
 // The suite's folder among the user's data: "tavomi-suite" in XDG_DATA_HOME (~/.local/share).
 QString userDataFolder();
 
+// Writes a file of the suite whole or not at all: through a copy renamed over it, so a crash or
+// a kill at any moment leaves the old file or the new one. On a write error (a full disk) the
+// copy is dropped, the old file stays and false is returned. Copies left by a write killed
+// before its rename are cleared first, so crashes never pile them up in the user's folder.
+bool saveWhole(const QString& path, const QByteArray& bytes);
+
 // The items of a text item file: positions 1 to count, position 0 empty. Items are separated by
 // commas or line ends; blanks before an item are skipped; a quoted item runs to its closing
 // quote; numbers read back in their plain form ("007" gives "7"). A missing, short or
