@@ -42,6 +42,9 @@ Form1::Form1(Dialogs& dialogs, Programs& programs, TranslucentWindow::ScreenGrab
     : dialogs_(dialogs), programs_(programs), grab_(std::move(grab))
 {
     setWindowTitle(QStringLiteral("Portavo"));
+    // The notice is the first window the user sees: it comes up before the controls below are
+    // made, which load the fonts. On a prepared machine nothing comes up at all.
+    load();
     setupScreenWindow(*this, 7515, 8865);
     // The window is a pixel wider and taller than its picture: that edge takes the picture's
     // bottom colour.
@@ -105,8 +108,9 @@ Form1::Form1(Dialogs& dialogs, Programs& programs, TranslucentWindow::ScreenGrab
     }
     connect(Check1, &QCheckBox::toggled, this, &Form1::Check1Click);
 
-    load();
-    if (!handedOver_)
+    if (handedOver_)
+        Timer1->setEnabled(false);
+    else
         show();
 }
 
@@ -118,7 +122,6 @@ void Form1::load()
 {
     installedFlag_ = flag_.read();
     if (installedFlag_ == FlagFile::Installed) {
-        Timer1->setEnabled(false);
         startKairel();
         handedOver_ = true;
         programs_.quit();
@@ -126,7 +129,6 @@ void Form1::load()
     }
     form2_ = new Form2(grab_);
     form2_->show();
-    Timer2->setEnabled(false);
 }
 
 void Form1::startKairel() { programs_.start(programPath(QStringLiteral("\\Kairel.exe"))); }
