@@ -48,6 +48,9 @@ private slots:
     {
         fakes = std::make_unique<test::FakeServices>();
         form = std::make_unique<Form1>(fakes->services, QSize(1024, 768), test::plainScreen);
+        // Form1 plays the greeting's "Alert" 100 ms after loading; stopped here, it cannot fall
+        // among a bubble's own calls when a slow run (a sanitizer build) reaches a click that late.
+        form->Timer3->setEnabled(false);
         fakes->assistant.calls.clear();
     }
 
