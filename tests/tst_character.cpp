@@ -1,6 +1,7 @@
 #include "characterwindow.h"
 #include "clips.h"
 #include "fakes.h"
+#include "figure.h"
 #include "framecache.h"
 
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace suite;
@@ -384,6 +386,37 @@ private slots:
         paste.drawImage(eyes.topLeft(), open, eyes);
         paste.end();
         QCOMPARE(outside, open);
+    }
+
+    // On a screen scaled to 200 % the frames are drawn with twice the detail; their shapes, the
+    // window's mask, stay in figure pixels and match the plain frames'.
+    void framesAtTwiceTheRatio()
+    {
+        FrameCache plain;
+        FrameCache sharp(2);
+        for (const auto& [clip, index] : {std::pair("Rest", 0), std::pair("Blink", 1), std::pair("Greet", 5)}) {
+            const Frame& one = plain.frame(clip, index);
+            const Frame& two = sharp.frame(clip, index);
+            QCOMPARE(two.image.size(), one.image.size() * 2);
+            QCOMPARE(two.image.devicePixelRatio(), 2.0);
+            QVERIFY(QRect(0, 0, FigureSize, FigureSize).contains(two.shape.boundingRect()));
+            const auto area = [](const QRegion& r) {
+                qint64 n = 0;
+                for (const QRect& rect : r)
+                    n += qint64(rect.width()) * rect.height();
+                return n;
+            };
+            const qint64 differing = area(one.shape.xored(two.shape));
+            QVERIFY2(differing * 20 < area(one.shape), qPrintable(QStringLiteral("%1: %2 of %3 pixels differ")
+                                                                    .arg(clip).arg(differing).arg(area(one.shape))));
+            // Brought down, the sharp frame is the plain one but for the edges of strokes.
+            const QImage down = two.image.scaled(one.image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            qint64 difference = 0;
+            for (int y = 0; y < FigureSize; ++y)
+                for (int x = 0; x < FigureSize; ++x)
+                    difference += std::abs(qAlpha(down.pixel(x, y)) - qAlpha(one.image.pixel(x, y)));
+            QVERIFY(difference < qint64(FigureSize) * FigureSize * 8);
+        }
     }
 
     void atRestTheCharacterOnlyBlinksNowAndThen()

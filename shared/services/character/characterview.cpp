@@ -38,8 +38,15 @@ void CharacterView::setFrame(const Frame& frame)
     // Frames come from the cache, so each pair's difference is worked out only once.
     const auto pair = std::pair(frame_.image.cacheKey(), frame.image.cacheKey());
     auto it = changes_.find(pair);
-    if (it == changes_.end())
-        it = changes_.insert(pair, changedRect(frame_.image, frame.image));
+    if (it == changes_.end()) {
+        // In the window's own pixels: the frames may be drawn at a scaled screen's ratio.
+        const QRect changed = changedRect(frame_.image, frame.image);
+        const qreal r = frame.image.devicePixelRatio();
+        it = changes_.insert(pair, changed.isEmpty() ? QRect()
+                                                     : QRectF(changed.x() / r, changed.y() / r, changed.width() / r,
+                                                              changed.height() / r)
+                                                           .toAlignedRect());
+    }
     frame_ = frame;
     if (!it->isEmpty())
         update(*it);
@@ -59,7 +66,8 @@ void CharacterView::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect dirty = event->rect();
-    p.drawImage(dirty.topLeft(), frame_.image, dirty);
+    const qreal r = frame_.image.devicePixelRatio();  // the source is counted in the image's own pixels
+    p.drawImage(QRectF(dirty), frame_.image, QRectF(dirty.x() * r, dirty.y() * r, dirty.width() * r, dirty.height() * r));
 }
 
 void CharacterView::mousePressEvent(QMouseEvent* event)

@@ -3,6 +3,7 @@
 #include "characterview.h"
 #include "figure.h"
 
+#include <QGuiApplication>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -25,6 +26,9 @@ void CharacterWindow::printFrameCosts() { frameCosts = true; }
 
 CharacterWindow::CharacterWindow(Speech& speech, QObject* parent) : Assistant(parent), performer_(speech)
 {
+    // Drawn at the screen's ratio: sharp at 150 % and 200 %.
+    if (const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        frames_ = FrameCache(app->devicePixelRatio());
     wake_.setSingleShot(true);
     connect(&wake_, &QTimer::timeout, this, [this] {
         if (frameCosts)

@@ -137,9 +137,11 @@ void paintArm(QPainter& p, QPointF shoulder, int side, double angle, double elbo
 
 }  // namespace
 
-QImage paintFigure(const Pose& pose)
+QImage paintFigure(const Pose& pose, qreal ratio)
 {
-    QImage image(FigureSize, FigureSize, QImage::Format_ARGB32_Premultiplied);
+    const int side = qRound(FigureSize * ratio);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(qreal(side) / FigureSize);  // the painter works in figure pixels
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -10,20 +10,29 @@
 namespace suite {
 namespace {
 
-// The frame's opaque pixels as a region, built from its spans in one go: uniting them one by
-// one costs tens of milliseconds a frame.
+// The frame's opaque pixels as a region of figure pixels (each judged by the device pixel at
+// its middle, on a scaled screen), built from its spans in one go: uniting them one by one costs
+// tens of milliseconds a frame.
 QRegion opaqueShape(const QImage& image)
 {
+    const qreal ratio = image.devicePixelRatio();
+    const int width = qRound(image.width() / ratio);
+    const int height = qRound(image.height() / ratio);
+    const auto device = [ratio](int at, int limit) { return std::min(int((at + 0.5) * ratio), limit - 1); };
+    std::vector<int> columns(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        columns[static_cast<size_t>(x)] = device(x, image.width());
     std::vector<QRect> spans;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width();) {
-            if (qAlpha(row[x]) < 128) {
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(device(y, image.height())));
+        const auto opaque = [&](int x) { return qAlpha(row[columns[static_cast<size_t>(x)]]) >= 128; };
+        for (int x = 0; x < width;) {
+            if (!opaque(x)) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < image.width() && qAlpha(row[x]) >= 128)
+            while (x < width && opaque(x))
                 ++x;
             spans.emplace_back(start, y, x - start, 1);
         }
@@ -66,7 +75,7 @@ const Frame& FrameCache::frame(const QString& clip, int index)
     const QString key = clip + u'#' + QString::number(i);
     auto it = frames_.find(key);
     if (it == frames_.end()) {
-        QImage image = paintFigure(clips::pose(clip, i));
+        QImage image = paintFigure(clips::pose(clip, i), ratio_);
         QRegion shape = opaqueShape(image);
         it = frames_.insert(key, {std::move(image), std::move(shape)});
     }

@@ -20,11 +20,17 @@ QRect changedRect(const QImage& before, const QImage& after);
 
 // Draws each clip frame the first time it is shown and keeps it: playing a clip again costs
 // nothing but a look-up.
+//
+// ratio: the screen's device pixels to a figure pixel; the frames are drawn at it, sharp on a
+// scaled screen, while their shapes stay in figure pixels.
 class FrameCache {
 public:
+    explicit FrameCache(qreal ratio = 1) : ratio_(ratio) {}
     const Frame& frame(const QString& clip, int index);
+    qreal ratio() const { return ratio_; }
 
 private:
+    qreal ratio_;
     QHash<QString, Frame> frames_;
 };
 
