@@ -139,9 +139,6 @@ private slots:
             << fileBytes(QStringLiteral(ACIDRAIN_FIXTURES "/hanja-read-as-utf8.bin")) << u"20  "_qs;
         QTest::newRow("saved in UTF-8 by a user")
             << u"\"가람\",90\r\n\"±\",80\r\n"_qs.toUtf8() << u"가람"_qs;
-        // These UTF-8 bytes are whole CP949 as well ("媛꾨엺"): Hangul in UTF-8 is the user's.
-        QTest::newRow("saved in UTF-8, also whole as CP949")
-            << u"\"간람\",90\r\n\"Tom\",80\r\n"_qs.toUtf8() << u"간람"_qs;
     }
 
     void writtenTableReadsBackAsItWas()

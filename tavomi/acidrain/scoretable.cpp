@@ -35,16 +35,6 @@ QString fiveDigits(int score)
     return score < 0 ? u'-' + digits : digits;
 }
 
-// Hangul syllables and jamo, the byte-order mark, and nothing else beyond ASCII.
-bool onlyHangulBeyondAscii(const QString& text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return u < 0x80 || (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0x1100 && u <= 0x11FF) || (u >= 0x3130 && u <= 0x318F)
-               || u == 0xFEFF;
-    });
-}
-
 }  // namespace
 
 QString noName() { return QStringLiteral("이름없음"); }
@@ -63,17 +53,12 @@ ScoreTable readScoreTable(const QString& relativePath)
 {
     // The suite writes the table in CP949, and a table whose only names beyond ASCII are such as
     // "짱" or "渼" is valid UTF-8 as well: read as an item file, it would come back as "¯" or
-    // "ڴ". So valid UTF-8 is taken as UTF-8 only when all it holds beyond ASCII is Hangul (a
-    // table a user saved in UTF-8); otherwise a file that decodes from CP949 without a fault is
-    // CP949, and any other (a damaged one) is read as any item file is.
+    // "ڴ". So a file that decodes from CP949 without a fault is taken as CP949; only another
+    // (a table a user saved in UTF-8, or a damaged one) is read as any item file is.
     const QString path = writablePath(relativePath);
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && file.size() <= MaxTableBytes) {
-        const QByteArray bytes = file.readAll();
-        bool beyondAscii = false;
-        if (isUtf8(bytes, true, &beyondAscii) && beyondAscii && onlyHangulBeyondAscii(QString::fromUtf8(bytes)))
-            return parseScoreTable(parseItems(decodeItemText(bytes), 2 * RecordCount));
-        const QString text = decodeCp949(bytes);
+        const QString text = decodeCp949(file.readAll());
         if (!text.contains(QChar(u'\uFFFD')))
             return parseScoreTable(parseItems(text, 2 * RecordCount));
     }
