@@ -4,9 +4,7 @@
 # The main menu with the character up, its help bubble, and the first track playing.
 # Tavomi reports the CPU of each of the character's frames on stderr when asked to.
 frames_log=$(mktemp)
-exec 3>&2 2>"$frames_log"
-TAVOMI_FRAME_STATS=1 start_program Tavomi
-exec 2>&3 3>&-
+TAVOMI_FRAME_STATS=1 start_program Tavomi "$frames_log"
 tavomi=$started_pid
 sleep 6
 echo "Tavomi resident memory, main menu with the character and the music playing: $(($(rss_kb $tavomi) / 1024)) MB (target <= 60 MB)"

@@ -9,12 +9,7 @@ for _ in $(seq 100); do printf '배움에는 끝이 없다\r\n'; done >"$drills_
 
 drills_log=$(mktemp)
 # Tavomi reports each key's delay to the mark it turns on stderr when asked to.
-exec 3>&2 2>"$drills_log"
-drills_suite=$suite
-suite=$drills_folder
-TAVOMI_KEY_STATS=1 start_program Tavomi
-suite=$drills_suite
-exec 2>&3 3>&-
+TAVOMI_KEY_STATS=1 start_program Tavomi "$drills_log" "$drills_folder"
 tavomi=$started_pid
 sleep 5
 

@@ -9,9 +9,7 @@ acidrain_window_origin() {
 
 ticks_log=$(mktemp)
 # Tavomi reports its timers' achieved tick rates on stderr once a second when asked to.
-exec 3>&2 2>"$ticks_log"
-TAVOMI_TICK_STATS=1 start_program Tavomi
-exec 2>&3 3>&-
+TAVOMI_TICK_STATS=1 start_program Tavomi "$ticks_log"
 tavomi=$started_pid
 sleep 4  # the splash, then the main menu
 

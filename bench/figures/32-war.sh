@@ -17,12 +17,7 @@ cp -r "$suite"/. "$war_folder"
 for _ in $(seq 200); do printf '\xb0\xa1\xb3\xaa\r\n'; done >"$war_folder/txt/타자글.txt"
 
 war_ticks=$(mktemp)
-exec 3>&2 2>"$war_ticks"
-war_suite=$suite
-suite=$war_folder
-TAVOMI_TICK_STATS=1 start_program Tavomi
-suite=$war_suite
-exec 2>&3 3>&-
+TAVOMI_TICK_STATS=1 start_program Tavomi "$war_ticks" "$war_folder"
 war_tavomi=$started_pid
 sleep 5  # the splash, then the main menu
 

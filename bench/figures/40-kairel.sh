@@ -5,9 +5,7 @@
 # window through the splash (2.5 s + 2.5 s).
 # Kairel reports the CPU of each of the character's frames on stderr when asked to.
 kairel_frames=$(mktemp)
-exec 3>&2 2>"$kairel_frames"
-TAVOMI_FRAME_STATS=1 start_program Kairel
-exec 2>&3 3>&-
+TAVOMI_FRAME_STATS=1 start_program Kairel "$kairel_frames"
 kairel=$started_pid
 sleep 2
 bubble=$(for w in $(xdotool search --onlyvisible --pid "$kairel"); do

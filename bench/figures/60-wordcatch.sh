@@ -2,9 +2,7 @@
 # and the clock: 33 timers, 17 of them running at any time), and the clock's achieved ticks.
 
 ticks_log=$(mktemp)
-exec 3>&2 2>"$ticks_log"
-TAVOMI_TICK_STATS=1 start_program Tavomi
-exec 2>&3 3>&-
+TAVOMI_TICK_STATS=1 start_program Tavomi "$ticks_log"
 tavomi=$started_pid
 sleep 5                              # the splash, then the main menu
 click_in "타자 프로그램" 592 264    # "단어잡기"

@@ -3,9 +3,7 @@
 
 race_ticks=$(mktemp)
 # Tavomi reports its timers' achieved tick rates on stderr once a second when asked to.
-exec 3>&2 2>"$race_ticks"
-TAVOMI_TICK_STATS=1 start_program Tavomi
-exec 2>&3 3>&-
+TAVOMI_TICK_STATS=1 start_program Tavomi "$race_ticks"
 tavomi=$started_pid
 sleep 4  # the splash, then the main menu
 

@@ -5,10 +5,7 @@
 portavo_folder=$(mktemp -d)
 cp -r "$suite"/. "$portavo_folder"
 printf '0\r\n' >"$portavo_folder/체크.txt"
-portavo_suite=$suite
-suite=$portavo_folder
-start_program Portavo
-suite=$portavo_suite
+start_program Portavo "" "$portavo_folder"
 portavo=$started_pid
 sleep 3
 echo "Portavo resident memory, launcher and notice shown: $(($(rss_kb $portavo) / 1024)) MB"
