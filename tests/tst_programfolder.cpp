@@ -75,6 +75,10 @@ private slots:
         QTest::newRow("two commas give an empty item") << "가,,나" << 3 << QStringList{"가", "", "나"};
         QTest::newRow("blanks before an item skipped") << "   가\r\n\t나 다\r\n" << 2 << QStringList{"가", "나 다"};
         QTest::newRow("numbers read back as text") << "10\r\n007\r\n3.50\r\n-2\r\n" << 4 << QStringList{"10", "7", "3.5", "-2"};
+        QTest::newRow("number forms") << "5.\r\n.5\r\n+3\r\n1e2\r\n-2.5E-1\r\n 4 \r\n" << 6
+                                      << QStringList{"5", "0.5", "3", "100", "-0.25", "4"};
+        QTest::newRow("not numbers stay as written") << ".\r\n1e\r\n1.2.3\r\n12abc\r\n+\r\ne5\r\n1e+\r\n" << 7
+                                                     << QStringList{".", "1e", "1.2.3", "12abc", "+", "e5", "1e+"};
         QTest::newRow("quoted number stays as written") << "\"007\"" << 1 << QStringList{"007"};
         QTest::newRow("more items than asked") << "가\r\n나\r\n다\r\n라\r\n" << 2 << QStringList{"가", "나"};
         QTest::newRow("fewer items padded") << "가\r\n" << 3 << QStringList{"가", "", ""};

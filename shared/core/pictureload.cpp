@@ -3,6 +3,7 @@
 #include "bmpcheck.h"
 #include "programfolder.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -64,7 +65,13 @@ QImage decodeBmp(const QByteArray& bytes)
 {
     if (!bmpComplete(bytes))
         return {};
-    return QImage::fromData(bytes, "BMP");
+    // Only Qt's own BMP reader: left to guess, the reader would first load every image plugin
+    // (JPEG, GIF, ...) to ask each whether it reads BMP, a cost paid before the first window.
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "BMP");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QImage builtinPicture(const QString& relativePath)

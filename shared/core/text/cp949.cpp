@@ -46,6 +46,9 @@ std::string convert(const char* to, const char* from, const std::string& in, con
 
 QString decodeCp949(const QByteArray& bytes)
 {
+    // Plain ASCII reads the same in CP949: no converter to open (it loads its tables from disk).
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     const std::string utf8 = convert("UTF-8", "CP949", bytes.toStdString(), "\xEF\xBF\xBD", 1);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -62,13 +61,49 @@ void seedFromShipped(const QString& shipped, const QString& own)
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 
+bool isSpace(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Whether an item is a plain number: blanks around it, a sign, digits with at most one point
+// (at least one digit), and an exponent.
+bool isNumberText(const QString& item)
+{
+    qsizetype at = 0;
+    const qsizetype end = item.size();
+    const auto digits = [&] {
+        const qsizetype from = at;
+        while (at < end && isDigit(item[at]))
+            ++at;
+        return at - from;
+    };
+    while (at < end && isSpace(item[at]))
+        ++at;
+    if (at < end && (item[at] == u'+' || item[at] == u'-'))
+        ++at;
+    qsizetype mantissa = digits();
+    if (at < end && item[at] == u'.') {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (at < end && (item[at] == u'e' || item[at] == u'E')) {
+        ++at;
+        if (at < end && (item[at] == u'+' || item[at] == u'-'))
+            ++at;
+        if (digits() == 0)
+            return false;
+    }
+    while (at < end && isSpace(item[at]))
+        ++at;
+    return at == end;
+}
+
 // An unquoted item that reads as a number is held as that number, so it reads back in the
 // number's own form.
 QString asNumberText(const QString& item)
 {
-    static const QRegularExpression number(
-        QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
-    if (!number.match(item).hasMatch())
+    if (!isNumberText(item))
         return item;
     bool ok = false;
     const double value = item.trimmed().toDouble(&ok);

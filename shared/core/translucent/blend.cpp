@@ -1,6 +1,7 @@
 #include "blend.h"
 
 #include <algorithm>
+#include <array>
 
 namespace suite {
 
@@ -11,17 +12,30 @@ void blendPicture(QImage& screen, const QImage& picture, int level, QRgb key)
     const QImage over = picture.convertToFormat(QImage::Format_RGB32);
     const int width = std::min(screen.width(), over.width());
     const int height = std::min(screen.height(), over.height());
-    const int rest = 255 - level;
-    const auto mix = [&](int a, int b) { return (a * level + b * rest + 127) / 255; };
+    level = std::clamp(level, 0, 255);
+    // Each channel becomes (picture * level + screen * (255 - level) + 127) / 255. This runs
+    // before the notice can first show, so the products come from two small tables and the
+    // division is a multiply and a shift, exact for every sum up to 65535.
+    std::array<quint32, 256> fromPicture{};
+    std::array<quint32, 256> fromScreen{};
+    for (quint32 v = 0; v < 256; ++v) {
+        fromPicture[v] = v * quint32(level);
+        fromScreen[v] = v * quint32(255 - level) + 127;
+    }
+    const auto mix = [&](QRgb p, QRgb s, int shift) {
+        const quint32 sum = fromPicture[(p >> shift) & 0xff] + fromScreen[(s >> shift) & 0xff];
+        return ((sum * 0x8081u) >> 23) << shift;
+    };
+    const QRgb keyColour = key & 0xffffff;
     for (int y = 0; y < height; ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(over.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(screen.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const QRgb p = from[x];
-            if ((p & 0xffffff) == (key & 0xffffff))
+            if ((p & 0xffffff) == keyColour)
                 continue;
             const QRgb s = to[x];
-            to[x] = qRgb(mix(qRed(p), qRed(s)), mix(qGreen(p), qGreen(s)), mix(qBlue(p), qBlue(s)));
+            to[x] = 0xff000000u | mix(p, s, 16) | mix(p, s, 8) | mix(p, s, 0);
         }
     }
 }
