@@ -2,6 +2,7 @@
 // line's cycle.
 #include "form1.h"
 
+#include "firstwindow.h"
 #include "form2.h"
 #include "koreanui.h"
 #include "leadingnumber.h"
@@ -128,7 +129,7 @@ void Form1::load()
         return;
     }
     form2_ = new Form2(grab_);
-    form2_->show();
+    showFirstWindow(*form2_);
 }
 
 void Form1::startKairel() { programs_.start(programPath(QStringLiteral("\\Kairel.exe"))); }

@@ -1,6 +1,7 @@
 // Tavomi, the typing tutor: wires the real services and starts with the splash.
 #include "character/characterwindow.h"
 #include "deferredaudio.h"
+#include "firstwindow.h"
 #include "keymarkdelay.h"
 #include "koreanui.h"
 #include "platform.h"
@@ -43,7 +44,7 @@ int main(int argc, char* argv[])
                                                        screen ? screen->geometry().size() : QSize(1024, 768));
         menu->showMenu();
     });
-    splash->show();
+    suite::showFirstWindow(*splash);
     const int code = app.exec();
     menu.reset();
     return code;

@@ -1,6 +1,7 @@
 // The translucent picture window: the blend, the capture before showing, and the drag's strips.
 #include "blend.h"
 #include "dragstep.h"
+#include "firstwindow.h"
 #include "translucentwindow.h"
 
 #include <QtTest>
@@ -79,6 +80,63 @@ private slots:
                                               : s;
                 QCOMPARE(QColor(screen.pixel(x, y)), QColor(expected));
             }
+    }
+
+    // Every pair of channel values, at the window's strength and at the ends of the range.
+    void blendMatchesTheFormulaForEveryPair()
+    {
+        QImage picture(256, 256, QImage::Format_RGB32);
+        QImage screen(256, 256, QImage::Format_RGB32);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                picture.setPixel(x, y, qRgb(x, y, 255 - x));
+                screen.setPixel(x, y, qRgb(y, x, x ^ y));
+            }
+        for (int level : {128, 0, 255, 77}) {
+            QImage blended = screen;
+            blendPicture(blended, picture, level);
+            const auto mix = [level](int p, int s) { return (p * level + s * (255 - level) + 127) / 255; };
+            for (int y = 0; y < 256; ++y)
+                for (int x = 0; x < 256; ++x) {
+                    const QRgb p = picture.pixel(x, y);
+                    const QRgb s = screen.pixel(x, y);
+                    const QRgb expected = (p & 0xffffff) == Magenta
+                                              ? s
+                                              : qRgb(mix(qRed(p), qRed(s)), mix(qGreen(p), qGreen(s)), mix(qBlue(p), qBlue(s)));
+                    if (blended.pixel(x, y) != expected)
+                        QFAIL(qPrintable(QStringLiteral("level %1 at %2,%3").arg(level).arg(x).arg(y)));
+                }
+        }
+    }
+
+    // A program's first window shows before its children, which still show with it; a child
+    // hidden on purpose stays hidden.
+    void firstWindowShowsBeforeItsChildren()
+    {
+        struct ShowOrder : QObject {
+            QList<QObject*> shown;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show)
+                    shown << watched;
+                return false;
+            }
+        } order;
+        QWidget window;
+        auto* face = new QWidget(&window);
+        auto* spot = new QWidget(&window);
+        auto* hidden = new QWidget(&window);
+        hidden->hide();
+        for (QObject* watched : {static_cast<QObject*>(&window), static_cast<QObject*>(face),
+                                 static_cast<QObject*>(spot), static_cast<QObject*>(hidden)})
+            watched->installEventFilter(&order);
+
+        showFirstWindow(window);
+        QVERIFY(window.isVisible());
+        QVERIFY(face->isVisible());
+        QVERIFY(spot->isVisible());
+        QVERIFY(!hidden->isVisible());
+        QCOMPARE(order.shown, (QList<QObject*>{&window, face, spot}));
     }
 
     void dragStrips_data()
