@@ -3,6 +3,7 @@
 #include "blend.h"
 #include "dragstep.h"
 #include "pictureload.h"
+#include "rootgrab.h"
 #include "twips.h"
 
 #include <QGuiApplication>
@@ -52,10 +53,21 @@ QImage TranslucentWindow::grabScreen(const QRect& pixels)
     const QRect visible = pixels.intersected(screen->geometry());
     if (visible.isEmpty())
         return image;
+    const QPointF into = visible.topLeft() - pixels.topLeft();
+
+    // The screen keeps its corner where it is and its size scales by the ratio: a point of
+    // the window lies that many X pixels from the corner.
+    const QPoint corner = screen->geometry().topLeft();
+    QImage part = grabRootPixels(QRect(corner + (visible.topLeft() - corner) * ratio, deviceSize(visible.size(), ratio)));
+    if (!part.isNull()) {
+        part.setDevicePixelRatio(ratio);
+        QPainter(&image).drawImage(into, part);
+        return image;
+    }
     const QPixmap shot = screen->grabWindow(0, visible.x(), visible.y(), visible.width(), visible.height());
     if (shot.isNull())
         return {};
-    QPainter(&image).drawPixmap(QRectF(visible.topLeft() - pixels.topLeft(), visible.size()), shot, shot.rect());
+    QPainter(&image).drawPixmap(QRectF(into, visible.size()), shot, shot.rect());
     return image;
 }
 
