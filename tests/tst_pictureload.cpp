@@ -1,6 +1,7 @@
 // Pictures of the program folder: the user's own files when they decode whole, the built-in
 // copies when a file is missing, cut short or no picture, and the screens that show them.
 #include "blend.h"
+#include "bmpcheck.h"
 #include "picture.h"
 #include "pictureload.h"
 #include "programfolder.h"
@@ -100,6 +101,26 @@ QByteArray patched32(QByteArray bytes, int at, quint32 value)
     return bytes;
 }
 
+// The same picture with `gap` unused bytes between the headers and the pixels, the offset
+// pointing past them.
+QByteArray gapBeforePixels(QByteArray bytes, int gap)
+{
+    const quint32 offset = qFromLittleEndian<quint32>(bytes.constData() + 10);
+    bytes.insert(offset, QByteArray(gap, '\x55'));
+    bytes = patched32(bytes, 10, offset + quint32(gap));
+    return patched32(bytes, 2, quint32(bytes.size()));
+}
+
+// The same picture under a longer header (108 and 124 bytes: versions 4 and 5), the 40-byte
+// header padded with zeros.
+QByteArray longerHeader(QByteArray bytes, int size)
+{
+    bytes.insert(14 + 40, QByteArray(size - 40, '\0'));
+    bytes = patched32(bytes, 14, quint32(size));
+    bytes = patched32(bytes, 10, qFromLittleEndian<quint32>(bytes.constData() + 10) + quint32(size - 40));
+    return patched32(bytes, 2, quint32(bytes.size()));
+}
+
 QByteArray garbage(int size)
 {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -154,6 +175,21 @@ private slots:
         }
     }
 
+    // Every picture the suite ships is read without Qt's image reader, pixel for pixel as that
+    // reader reads it.
+    void shippedPicturesDecodeWithoutQtsReader()
+    {
+        const QDir drawn(qEnvironmentVariable("SUITE_DIR") + QStringLiteral("/image"));
+        for (const QString& name : drawn.entryList({QStringLiteral("*.bmp")})) {
+            const QByteArray bytes = shipped(name);
+            const QImage own = decodePlainBmp(bytes);
+            QVERIFY2(!own.isNull(), qPrintable(name));
+            QVERIFY2(samePixels(own, QImage::fromData(bytes, "BMP")), qPrintable(name));
+        }
+        QVERIFY(decodePlainBmp(handMade(8, 5, 3)).isNull());  // other kinds are Qt's
+        QVERIFY(decodePlainBmp(handMade(24, 5, 3, 0, 12)).isNull());
+    }
+
     void loadsWholeFilesElseTheBuiltInCopy_data()
     {
         QTest::addColumn<QString>("name");
@@ -180,10 +216,16 @@ private slots:
         row("16-bit", fold, handMade(16, 3, 4), Own);
         row("24-bit rows top down", fold, handMade(24, 5, -3), Own);
         row("32-bit with colour masks", fold, handMade(32, 3, 2, 3), Own);
+        row("24-bit one pixel wide", fold, handMade(24, 1, 4), Own);
+        row("24-bit two pixels wide", fold, handMade(24, 2, 3), Own);
+        row("24-bit with a gap before the pixels", fold, gapBeforePixels(handMade(24, 5, 3), 6), Own);
+        row("24-bit under a version 4 header", fold, longerHeader(handMade(24, 3, 2), 108), Own);
+        row("24-bit under a version 5 header", fold, longerHeader(handMade(24, 3, 2), 124), Own);
         row("old short header", fold, handMade(24, 5, 3, 0, 12), Own);
         row("run-length coded", fold, runLengthCoded(), Own);
         row("bytes after the last row", fold, handMade(24, 5, 3) + QByteArray(100, 'x'), Own);
 
+        row("24-bit under a 56-byte header, which Qt refuses", menu, longerHeader(handMade(24, 1, 2), 56), BuiltIn);
         row("cut to half", menu, drawn.left(drawn.size() / 2), BuiltIn);
         row("cut by one byte", menu, oneShort(drawn), BuiltIn);
         row("cut to 5000 bytes", menu, drawn.left(5000), BuiltIn);

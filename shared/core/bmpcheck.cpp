@@ -110,4 +110,39 @@ bool bmpComplete(const QByteArray& file)
     return fileSize >= pixelsStart + stride * rows;
 }
 
+QImage decodePlainBmp(const QByteArray& file)
+{
+    if (!bmpComplete(file))
+        return {};
+    const qint64 headerSize = u32(file, FileHeaderSize);
+    const Header h = readHeader(file, headerSize);
+    // The headers Qt reads too (it refuses the rare 52- and 56-byte ones).
+    if (headerSize != InfoHeaderSize && headerSize != 108 && headerSize != 124)
+        return {};
+    if (h.bits != 24 || h.compression != Rgb)
+        return {};
+    // Rows start at the offset the file header gives; an offset inside the headers is odd
+    // enough to leave to Qt.
+    const qint64 pixelOffset = u32(file, 10);
+    if (pixelOffset < FileHeaderSize + headerSize)
+        return {};
+    const qint64 stride = (h.width * 3 + 3) / 4 * 4;
+    const qint64 rows = h.height < 0 ? -h.height : h.height;
+    if (file.size() < pixelOffset + stride * rows)
+        return {};
+
+    QImage image(int(h.width), int(rows), QImage::Format_RGB32);
+    if (image.isNull())
+        return {};  // no memory for it
+    const auto* pixels = reinterpret_cast<const uchar*>(file.constData()) + pixelOffset;
+    for (qint64 row = 0; row < rows; ++row) {
+        const uchar* from = pixels + row * stride;
+        // Rows run from the bottom up, unless the height is negative.
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(int(h.height < 0 ? row : rows - 1 - row)));
+        for (qint64 x = 0; x < h.width; ++x, from += 3)
+            to[x] = qRgb(from[2], from[1], from[0]);
+    }
+    return image;
+}
+
 }  // namespace suite

@@ -65,6 +65,8 @@ QImage decodeBmp(const QByteArray& bytes)
 {
     if (!bmpComplete(bytes))
         return {};
+    if (QImage plain = decodePlainBmp(bytes); !plain.isNull())
+        return plain;
     // Only Qt's own BMP reader: left to guess, the reader would first load every image plugin
     // (JPEG, GIF, ...) to ask each whether it reads BMP, a cost paid before the first window.
     QBuffer buffer;
@@ -76,10 +78,13 @@ QImage decodeBmp(const QByteArray& bytes)
 
 QImage builtinPicture(const QString& relativePath)
 {
-    const QString resource = resourceOf(relativePath);
-    if (!QFile::exists(resource))
+    QFile resource(resourceOf(relativePath));
+    if (!resource.open(QIODevice::ReadOnly))
         return {};
-    return QImage(resource);
+    const QByteArray bytes = resource.readAll();
+    if (QImage plain = decodePlainBmp(bytes); !plain.isNull())
+        return plain;
+    return QImage::fromData(bytes);
 }
 
 QImage loadPicture(const QString& relativePath, qreal ratio)
