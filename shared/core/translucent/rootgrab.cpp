@@ -6,7 +6,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace suite {
@@ -79,7 +78,7 @@ QImage grabRootPixels(const QRect& native)
         xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, qint16(native.x()), qint16(native.y()),
                       quint16(native.width()), quint16(native.height()), ~0u);
     xcb_generic_error_t* error = nullptr;  // taken here, so Qt's event queue never sees it
-    const std::unique_ptr<xcb_get_image_reply_t, FreeReply> reply(xcb_get_image_reply(connection, cookie, &error));
+    std::unique_ptr<xcb_get_image_reply_t, FreeReply> reply(xcb_get_image_reply(connection, cookie, &error));
     std::free(error);
     if (!reply)
         return {};
@@ -87,15 +86,12 @@ QImage grabRootPixels(const QRect& native)
     if (xcb_get_image_data_length(reply.get()) < rowBytes * native.height())
         return {};
 
-    QImage image(native.size(), QImage::Format_RGB32);
-    const uint8_t* from = xcb_get_image_data(reply.get());
-    for (int y = 0; y < native.height(); ++y, from += rowBytes) {
-        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::memcpy(to, from, size_t(rowBytes));
-        for (int x = 0; x < native.width(); ++x)
-            to[x] |= 0xff000000u;  // X leaves the unused byte as it likes; RGB32 wants it full
-    }
-    return image;
+    // The image lives in the reply itself, which it frees when it goes.
+    auto* pixels = reinterpret_cast<QRgb*>(xcb_get_image_data(reply.get()));
+    for (qsizetype i = 0, n = qsizetype(native.width()) * native.height(); i < n; ++i)
+        pixels[i] |= 0xff000000u;  // X leaves the unused byte as it likes; RGB32 wants it full
+    return QImage(reinterpret_cast<uchar*>(pixels), native.width(), native.height(), rowBytes, QImage::Format_RGB32,
+                  [](void* owned) { std::free(owned); }, reply.release());
 }
 
 }  // namespace suite

@@ -47,20 +47,24 @@ QImage TranslucentWindow::grabScreen(const QRect& pixels)
     if (!screen)
         return {};
     const qreal ratio = screen->devicePixelRatio();
-    QImage image(deviceSize(pixels.size(), ratio), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::black);
     const QRect visible = pixels.intersected(screen->geometry());
-    if (visible.isEmpty())
-        return image;
-    const QPointF into = visible.topLeft() - pixels.topLeft();
-
     // The screen keeps its corner where it is and its size scales by the ratio: a point of
     // the window lies that many X pixels from the corner.
     const QPoint corner = screen->geometry().topLeft();
-    QImage part = grabRootPixels(QRect(corner + (visible.topLeft() - corner) * ratio, deviceSize(visible.size(), ratio)));
+    QImage part;
+    if (!visible.isEmpty())
+        part = grabRootPixels(QRect(corner + (visible.topLeft() - corner) * ratio, deviceSize(visible.size(), ratio)));
+    part.setDevicePixelRatio(ratio);
+    if (!part.isNull() && visible == pixels)
+        return part;  // all of it on the screen: as the server gave it
+
+    QImage image(deviceSize(pixels.size(), ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    if (visible.isEmpty())
+        return image;
+    const QPointF into = visible.topLeft() - pixels.topLeft();
     if (!part.isNull()) {
-        part.setDevicePixelRatio(ratio);
         QPainter(&image).drawImage(into, part);
         return image;
     }
