@@ -63,10 +63,10 @@ bool isShipped(const QString& path, const QString& relativePath)
 
 QImage decodeBmp(const QByteArray& bytes)
 {
+    if (QImage plain = decodePlainBmp(bytes); !plain.isNull())
+        return plain;  // checked complete on the way
     if (!bmpComplete(bytes))
         return {};
-    if (QImage plain = decodePlainBmp(bytes); !plain.isNull())
-        return plain;
     // Only Qt's own BMP reader: left to guess, the reader would first load every image plugin
     // (JPEG, GIF, ...) to ask each whether it reads BMP, a cost paid before the first window.
     QBuffer buffer;
