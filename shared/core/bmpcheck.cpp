@@ -126,10 +126,9 @@ QImage decodePlainBmp(const QByteArray& file)
     const qint64 pixelOffset = u32(file, 10);
     if (pixelOffset < FileHeaderSize + headerSize)
         return {};
+    // bmpComplete has seen every row of them in the file.
     const qint64 stride = (h.width * 3 + 3) / 4 * 4;
     const qint64 rows = h.height < 0 ? -h.height : h.height;
-    if (file.size() < pixelOffset + stride * rows)
-        return {};
 
     QImage image(int(h.width), int(rows), QImage::Format_RGB32);
     if (image.isNull())

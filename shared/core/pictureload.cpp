@@ -81,10 +81,7 @@ QImage builtinPicture(const QString& relativePath)
     QFile resource(resourceOf(relativePath));
     if (!resource.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = resource.readAll();
-    if (QImage plain = decodePlainBmp(bytes); !plain.isNull())
-        return plain;
-    return QImage::fromData(bytes);
+    return decodeBmp(resource.readAll());  // the built-in copies are the drawn BMPs
 }
 
 QImage loadPicture(const QString& relativePath, qreal ratio)
