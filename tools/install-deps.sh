@@ -24,7 +24,7 @@ RUNTIME=(
 )
 # What building and testing need besides.
 BUILD=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config ccache
   qt6-base-dev qt6-base-dev-tools
   libhangul-dev libsdl2-dev libsdl2-mixer-dev libespeak-ng-dev
   libx11-dev libxcb1-dev
