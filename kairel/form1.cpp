@@ -78,7 +78,7 @@ Form1::Form1(Services& services, const QSize& screenPixels, TranslucentWindow::S
     Label1 = new GlyphLabel(this);
     Label1->setGeometry(twipsRect(360, 480, 2295, 975));
     Label1->setFont(screenFont(QStringLiteral("바탕체"), 24));
-    Label1->setBackdrop(Image1->pixmap().copy(Label1->geometry() & Image1->pixmap().rect()));
+    Label1->setBackdrop(pictureUnder(Image1->pixmap(), Label1->geometry()));
     Label4 = new HotSpot(this, QRect(180, 1750, 970, 300), Qt::PointingHandCursor);
     Label5 = new HotSpot(this, QRect(1320, 1755, 990, 315), Qt::PointingHandCursor);
     Label6 = new HotSpot(this, QRect(2520, 1680, 255, 495), Qt::ArrowCursor);

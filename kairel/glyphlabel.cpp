@@ -9,6 +9,15 @@
 
 namespace suite::kairel {
 
+QPixmap pictureUnder(const QPixmap& picture, const QRect& rect)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    QPixmap part = picture.copy(QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect()
+                                    & picture.rect());
+    part.setDevicePixelRatio(ratio);
+    return part;
+}
+
 GlyphLabel::GlyphLabel(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -126,8 +135,12 @@ void GlyphLabel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect dirty = event->rect();
     painter.fillRect(dirty, palette().color(QPalette::Window));
-    if (!backdrop_.isNull())
-        painter.drawPixmap(dirty.topLeft(), backdrop_, dirty);
+    if (!backdrop_.isNull()) {
+        // The source rectangle counts the backdrop's own pixels.
+        const qreal ratio = backdrop_.devicePixelRatio();
+        painter.drawPixmap(QRectF(dirty), backdrop_,
+                           QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
+    }
     for (const Placed& p : placed_) {
         const QRect box = glyphRect(p);
         if (box.intersects(dirty))

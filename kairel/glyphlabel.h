@@ -16,6 +16,10 @@ namespace suite::kairel {
 // character is drawn once into a small picture and kept; a new text repaints only the
 // characters that changed or moved. The label paints its own background, a copy of what lies
 // beneath it, so nothing under it is painted again every second.
+// The part of a picture under a rectangle of its widget, at the picture's own pixel ratio (a
+// sharp copy on a screen at 200 % holds four pixels for each of the widget's).
+QPixmap pictureUnder(const QPixmap& picture, const QRect& rect);
+
 class GlyphLabel : public QWidget {
     Q_OBJECT
 public:
@@ -23,7 +27,9 @@ public:
 
     void setText(const QString& text);
     QString text() const { return text_; }
-    // What lies under the label, from its top left corner; the window colour where it ends.
+    // What lies under the label, from its top left corner; the window colour where it ends. It
+    // may hold more pixels than the label (a sharp picture on a scaled screen): its own ratio
+    // says how many.
     void setBackdrop(const QPixmap& backdrop);
 
     QStringList lines() const { return lines_; }      // the text as it is broken into lines

@@ -115,6 +115,46 @@ private slots:
         QCOMPARE(shown, clock.picture());
         QCOMPARE(shown != Clock().picture(), !after.isEmpty());  // the text shows over the picture
     }
+
+    // On a screen at 150 % or 200 % the window's picture is its sharp copy, with more pixels than
+    // the window: the clock must show the part of it that lies under it, not a corner of it.
+    void aSharpPictureShowsItsOwnPartUnderTheClock_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("100 %") << 1.0;
+        QTest::newRow("150 %") << 1.5;
+        QTest::newRow("200 %") << 2.0;
+    }
+    void aSharpPictureShowsItsOwnPartUnderTheClock()
+    {
+        QFETCH(qreal, ratio);
+        // The window's picture in blocks of 10 pixels, each of its own colour.
+        const QSize window(200, 350);
+        const auto block = [](int x, int y) { return qRgb((x / 10) * 12 % 256, (y / 10) * 7 % 256, 90); };
+        QImage sharp((QSizeF(window) * ratio).toSize(), QImage::Format_RGB32);
+        for (int y = 0; y < sharp.height(); ++y)
+            for (int x = 0; x < sharp.width(); ++x)
+                sharp.setPixel(x, y, block(int(x / ratio), int(y / ratio)));
+        QPixmap picture = QPixmap::fromImage(sharp);
+        picture.setDevicePixelRatio(ratio);
+
+        Clock clock;
+        const QRect under = clock.label->geometry();
+        const QPixmap part = pictureUnder(picture, under);
+        QCOMPARE(part.deviceIndependentSize().toSize(), under.size());
+        clock.label->setBackdrop(part);
+        const QImage shown = clock.picture();
+        // The middle of each block the label covers, away from the edges a scaling may blur.
+        int compared = 0;
+        for (int wy = under.top() / 10 * 10 + 5; wy < under.bottom(); wy += 10)
+            for (int wx = under.left() / 10 * 10 + 5; wx < under.right(); wx += 10) {
+                if (!under.contains(wx, wy))
+                    continue;
+                QCOMPARE(QColor(shown.pixel(wx - under.x(), wy - under.y())), QColor(block(wx, wy)));
+                ++compared;
+            }
+        QVERIFY(compared > 50);
+    }
 };
 
 QTEST_MAIN(TestKairelClock)

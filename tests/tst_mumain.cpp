@@ -174,8 +174,11 @@ private slots:
         QTest::newRow("Form1 closed") << centreOf(8160, 2550, 1215, 255) << Screen::Form1 << menuFirst << true;
         QTest::newRow("Form5 closed") << twipsRect(960, 4280, 1335, 255).topLeft() + QPoint(3, 8) << Screen::Form5
                                       << stopFirst << true;
+        // The passage menus have no way back: closed, they go back to the menu all the same.
+        QTest::newRow("Form10 closed") << centreOf(1080, 3660, 1335, 255) << Screen::Form10
+                                       << QStringList{"Menu", "Unload"} << true;
         QTest::newRow("Form11 closed") << centreOf(1080, 4290, 1335, 255) << Screen::Form11
-                                       << QStringList{"Unload"} << true;  // a passage menu, no way back
+                                       << QStringList{"Menu", "Unload"} << true;
         QTest::newRow("Form9 closed") << centreOf(8280, 4500, 975, 255) << Screen::Form9
                                       << QStringList{"Stop", "Menu", "Stop", "Unload"} << true;
     }
@@ -207,6 +210,7 @@ private slots:
         QVERIFY(!menu->openedScreen(screen));
         QVERIFY(menu->isVisible());
         QVERIFY(menu->effectsOn());  // the menu's state carries on
+        QVERIFY(menu->form12() && menu->form12()->isVisible());  // the help bubble is back with it
     }
 
     void backFromTheLongDrillAfterItsPassageMenu()

@@ -249,8 +249,9 @@ private slots:
         QCOMPARE(window.composed().size(), QSize(282, 321));
     }
 
-    // A desktop that lets no program read the screen (Wayland without XWayland): the picture is
-    // shown as it is, and a drag still moves the window.
+    // A desktop that lets no program read the screen (Wayland, or XWayland inside it): the
+    // picture is shown as it is, clear only where it shows the key colour, which that desktop
+    // fills with what lies behind; and a drag still moves the window.
     void unreadableScreenShowsThePictureOpaque()
     {
         int grabs = 0;
@@ -261,16 +262,28 @@ private slots:
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(qRgb(200, 120, 40));
         picture.setPixel(3, 4, qRgb(255, 0, 255));
+        picture.setPixel(5, 4, qRgb(254, 0, 255));  // near the key is not the key
         window.setPicture(picture);
         QCOMPARE(window.size(), QSize(40, 30));
-        QCOMPARE(window.composed(), picture);
+        const auto shownAsDrawn = [&] {
+            const QImage face = window.composed();
+            QCOMPARE(face.size(), picture.size());
+            for (int y = 0; y < face.height(); ++y)
+                for (int x = 0; x < face.width(); ++x) {
+                    if (x == 3 && y == 4)
+                        QCOMPARE(qAlpha(face.pixel(x, y)), 0);
+                    else
+                        QCOMPARE(face.pixel(x, y), picture.pixel(x, y));
+                }
+        };
+        shownAsDrawn();
 
         window.setDraggable(true);
         window.move(100, 50);
         window.pressAt(Qt::LeftButton, QPointF(0, 0));
         window.moveAt(Qt::LeftButton, QPointF(150, 90));
         QCOMPARE(window.pos(), QPoint(110, 56));
-        QCOMPARE(window.composed(), picture);
+        shownAsDrawn();
         QCOMPARE(grabs, 1);  // only the first composing tried: nothing captured per step
     }
 };

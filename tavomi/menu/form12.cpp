@@ -2,6 +2,7 @@
 #include "form12.h"
 
 #include "bubbleform.h"
+#include "raiseonpress.h"
 
 #include <QCloseEvent>
 
@@ -16,6 +17,11 @@ Form12::Form12(WaysOut& waysOut)
     : BubbleWindow(2445, 1995, QRect(0, 0, 2415, 2055), bgrColor(LightYellow)), waysOut_(waysOut)
 {
     setWindowTitle(QStringLiteral("Form12"));
+    // Beside the character, but not above the program's own windows: on a small screen it would
+    // cover the menu's "option" and "end" and the option panel's way back. A click on the menu
+    // brings the menu in front; one on the bubble, or on the character, brings the bubble back.
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    raiseOnPress(*this);
     Label1 = addRightClickHint(bgrColor(0x00FF00FF), bgrColor(0x00C0FFFF));
     asAssisPopup1 = addButton(QRect(600, 720, 1215, 375), QStringLiteral("메인"));
     asAssisPopup2 = addButton(QRect(120, 1200, 975, 375), QStringLiteral("확인"));

@@ -3,6 +3,7 @@
 
 #include "characterstart.h"
 #include "modescreen.h"
+#include "raiseonpress.h"
 #include "screenwindow.h"
 #include "twips.h"
 
@@ -28,6 +29,7 @@ mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPix
 {
     setWindowTitle(QStringLiteral("타자 프로그램"));
     setupScreenWindow(*this, 10530, 6030);
+    raiseOnPress(*this);  // in front of the help bubble once clicked
 
     Picture1 = new Picture(this, QRect(0, 0, 10530, 6030));
     Picture1->load(QStringLiteral("\\image\\mumain.bmp"));
@@ -185,11 +187,12 @@ void mumain::showMenu()
     show();
     raise();
     activateWindow();
-    // The help bubble belongs to the menu: back with it, above it even where no window manager
-    // keeps it on top.
+    // The help bubble belongs to the menu: back with it, in front of it. A window manager raises
+    // the menu when it takes the focus, which may come after this: the bubble is raised again then.
     if (form12_) {
         form12_->show();
         form12_->raise();
+        bubbleInFrontOnActivation_ = true;
     }
     emit menuShown();
 }
@@ -261,6 +264,16 @@ void mumain::Label11Click()
     services_.programs.quit();
 }
 
+void mumain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && bubbleInFrontOnActivation_) {
+        bubbleInFrontOnActivation_ = false;
+        if (form12_ && form12_->isVisible())
+            form12_->raise();
+    }
+    QWidget::changeEvent(event);
+}
+
 void mumain::closeEvent(QCloseEvent* event)
 {
     event->accept();
@@ -301,9 +314,12 @@ void mumain::trackBoxClick(int box)
         Check[static_cast<size_t>(other)]->setChecked(music_->ticked(other - 3));
 }
 
-// Only the right button opens the menu, where the mouse is; a left click does nothing.
+// Only the right button opens the menu, where the mouse is. Any click brings the help bubble
+// beside the character back in front.
 void mumain::agentCharacterClick(int button, int, int x, int y)
 {
+    if (form12_ && form12_->isVisible())
+        form12_->raise();
     if (button == 2)
         form2_->popupAt(QPoint(x, y));
 }

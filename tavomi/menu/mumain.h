@@ -100,6 +100,7 @@ signals:
 protected:
     // Closing the main menu from the window manager ends the program as "end" does.
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void load();
@@ -114,6 +115,7 @@ private:
     std::unique_ptr<BackgroundMusic> music_;
     Form2* form2_ = nullptr;
     QPointer<Form12> form12_;
+    bool bubbleInFrontOnActivation_ = false;
     CharacterReach* reach_ = nullptr;
 };
 

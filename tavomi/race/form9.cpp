@@ -6,6 +6,7 @@
 #include "pictureload.h"
 #include "programfolder.h"
 #include "screenhost.h"
+#include "smallbox.h"
 #include "twips.h"
 
 #include <QPainter>
@@ -116,6 +117,9 @@ Form9::Form9(ScreenHost& menu) : ModeScreen(menu, raceLayout()), round_(menu.ser
     for (size_t i = 0; i < places_.size(); ++i) {
         places_[i] = newLabel(this, QRect(MarkLeft, PlaceTop[i], 495, 255), {}, small);
         times_[i] = newLabel(this, QRect(MarkLeft, TimeTop[i], 495, 255), {}, small);
+        // A runner's time box starts under its place's by less than a line: the place keeps the
+        // top of its box and the time the bottom of its own, so the two never overlap.
+        times_[i]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         places_[i]->hide();
         times_[i]->hide();
     }
@@ -157,30 +161,18 @@ Form9::Form9(ScreenHost& menu) : ModeScreen(menu, raceLayout()), round_(menu.ser
     connect(Label17, &HotSpot::clicked, this, &Form9::Label17Click);
     connect(Label27, &HotSpot::clicked, this, &Form9::Label27Click);
 
-    const auto box = [this](int left, int top, bool checked) {
-        auto* check = new QCheckBox(this);
-        check->setGeometry(twipsRect(left, top, 180, 180));
-        check->setChecked(checked);
-        check->setFocusPolicy(Qt::NoFocus);
-        return check;
-    };
-    Check1 = box(7680, 4240, true);
-    Check2 = box(7680, 4630, false);
+    Check1 = smallBox<QCheckBox>(this, 7680, 4240);
+    Check2 = smallBox<QCheckBox>(this, 7680, 4630);
+    Check1->setChecked(true);
     // Only one of the two is read aloud: the word or the commentary.
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) { if (on) Check2->setChecked(false); });
     connect(Check2, &QCheckBox::toggled, this, [this](bool on) { if (on) Check1->setChecked(false); });
 
-    const auto option = [this](int top) {
-        auto* button = new QRadioButton(this);
-        button->setGeometry(twipsRect(9000, top, 180, 180));
-        button->setStyleSheet(QStringLiteral("background-color: #c0c0c0"));
-        button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QRadioButton::toggled, this, &Form9::chooseDifficulty);
-        return button;
-    };
-    Option1 = option(4220);
-    Option2 = option(4470);
-    Option3 = option(4730);
+    Option1 = smallBox<QRadioButton>(this, 9000, 4220);
+    Option2 = smallBox<QRadioButton>(this, 9000, 4470);
+    Option3 = smallBox<QRadioButton>(this, 9000, 4730);
+    for (QRadioButton* option : {Option1, Option2, Option3})
+        connect(option, &QRadioButton::toggled, this, &Form9::chooseDifficulty);
     Option2->setChecked(true);
 
     Timer1 = new FormTimer(this, 30, false);

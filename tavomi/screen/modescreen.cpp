@@ -37,10 +37,14 @@ void ModeScreen::BackClick()
 void ModeScreen::closeEvent(QCloseEvent* event)
 {
     if (!unloaded_) {
-        if (Back)
+        if (Back) {
             BackClick();
-        else
+        } else {
+            // A passage menu has no way back of its own: closed, it leaves the user at the main
+            // menu, with its help bubble, as a way back would.
+            menu_.showMenu();
             unload();
+        }
     }
     event->accept();
 }

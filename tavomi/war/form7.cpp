@@ -5,6 +5,7 @@
 #include "koreanui.h"
 #include "programfolder.h"
 #include "screenhost.h"
+#include "smallbox.h"
 #include "twips.h"
 
 namespace suite::tavomi {
@@ -34,19 +35,6 @@ QLabel* soldier(QWidget* parent, int left, int top, int width, int height, const
     label->setPalette(palette);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
-}
-
-// The check boxes and option buttons are as small as the layout's squares: a smaller indicator
-// keeps them whole.
-template <typename Box>
-Box* smallBox(QWidget* parent, int left, int top)
-{
-    auto* box = new Box(parent);
-    box->setGeometry(twipsRect(left, top, 180, 180));
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setStyleSheet(QStringLiteral("%1 { background-color: #c0c0c0 } %1::indicator { width: 10px; height: 10px; }")
-                           .arg(QString::fromLatin1(Box::staticMetaObject.className())));
-    return box;
 }
 
 void moveLeft(QWidget* widget, int twips)

@@ -175,8 +175,41 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A picture on the key colour lets the screen through wherever it shows that colour exactly. Its
+// shapes are drawn smooth on a clear canvas, then every pixel is cut to one side: at least half
+// covered, the shape's own colour whole; less, the key. So no edge blends into a pinkish rim that
+// would show where the key should have cut, at either scale.
+bool onKeyColour(const Picture &picture)
+{
+    return !picture.background.isNone() && picture.background.top == picture.background.bottom
+           && (picture.background.top.rgb() & 0xffffff) == 0xff00ff;
+}
+
+void cutToKey(QImage &image, QRgb key)
+{
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = qAlpha(row[x]) >= 128 ? (row[x] | 0xff000000u) : (key | 0xff000000u);
+    }
+    image = image.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
 Rendered render(const Picture &picture, bool transparent, int scale)
 {
+    if (!transparent && onKeyColour(picture)) {
+        Picture clear = picture;
+        clear.background = {};
+        Rendered out = render(clear, true, scale);
+        cutToKey(out.image, picture.background.top.rgb());
+        out.image.setDevicePixelRatio(scale);
+        return out;
+    }
     Rendered out;
     QImage image(picture.canvas * scale, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     // The painter then works in picture pixels; fonts are measured in the same units at every

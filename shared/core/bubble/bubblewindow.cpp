@@ -5,6 +5,7 @@
 #include "bubblebutton.h"
 #include "bubbleplacement.h"
 #include "koreanui.h"
+#include "seethrough.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -15,6 +16,10 @@ BubbleWindow::BubbleWindow(int widthTwips, int heightTwips, const QRect& outline
                            const QColor& border)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // The outline cuts the bubble out of its window (present()); a Wayland compositor does not
+    // cut a window by its outline, so there the bubble's window is clear around it instead.
+    if (desktopComposesWindows())
+        setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(px(widthTwips), px(heightTwips));
     asBubbleForm1 = new BubbleForm(this, outlineTwips, back, border);
 }

@@ -40,4 +40,19 @@ void blendPicture(QImage& screen, const QImage& picture, int level, QRgb key)
     }
 }
 
+QImage withKeyClear(const QImage& picture, QRgb key)
+{
+    if (picture.isNull())
+        return picture;
+    QImage clear = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb keyColour = key & 0xffffff;
+    for (int y = 0; y < clear.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(clear.scanLine(y));
+        for (int x = 0; x < clear.width(); ++x)
+            if ((row[x] & 0xffffff) == keyColour)
+                row[x] = 0;
+    }
+    return clear;
+}
+
 }  // namespace suite

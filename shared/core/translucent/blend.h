@@ -10,4 +10,8 @@ constexpr QRgb Magenta = 0xff00ff;
 // left corner, where both images have pixels; screen is changed in place.
 void blendPicture(QImage& screen, const QImage& picture, int level, QRgb key = Magenta);
 
+// The picture with every pixel of the key colour made clear, the rest as it is: for a desktop
+// that shows what lies behind a window's clear pixels.
+QImage withKeyClear(const QImage& picture, QRgb key = Magenta);
+
 }  // namespace suite

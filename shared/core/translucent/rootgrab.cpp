@@ -58,12 +58,36 @@ bool rootIsPlainRgb32(const xcb_setup_t* setup, const xcb_screen_t* screen)
 
 }  // namespace
 
+namespace {
+
+xcb_connection_t* qtConnection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+}  // namespace
+
+bool xServerIsXWayland()
+{
+    static const bool xwayland = [] {
+        xcb_connection_t* connection = qtConnection();
+        if (!connection)
+            return false;
+        static const char name[] = "XWAYLAND";
+        const xcb_query_extension_cookie_t cookie = xcb_query_extension(connection, sizeof name - 1, name);
+        std::unique_ptr<xcb_query_extension_reply_t, FreeReply> reply(
+            xcb_query_extension_reply(connection, cookie, nullptr));
+        return reply && reply->present;
+    }();
+    return xwayland;
+}
+
 QImage grabRootPixels(const QRect& native)
 {
     if (native.isEmpty())
         return {};
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = qtConnection();
     if (!connection)
         return {};
     const xcb_setup_t* setup = xcb_get_setup(connection);

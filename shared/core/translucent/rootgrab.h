@@ -11,4 +11,8 @@ namespace suite {
 // pixels are not 32-bit RGB in the usual order: the caller then asks Qt.
 QImage grabRootPixels(const QRect& native);
 
+// Whether the program's X server is XWayland, a rootless server inside a Wayland session: its
+// root window is black, whatever the screen shows. Asked of the server once.
+bool xServerIsXWayland();
+
 }  // namespace suite

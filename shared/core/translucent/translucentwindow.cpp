@@ -4,6 +4,7 @@
 #include "dragstep.h"
 #include "pictureload.h"
 #include "rootgrab.h"
+#include "seethrough.h"
 #include "twips.h"
 
 #include <QGuiApplication>
@@ -44,7 +45,7 @@ QImage TranslucentWindow::grabScreen(const QRect& pixels)
     // that lets no program read the screen (a Wayland session without XWayland) gives a null
     // image: the picture is then shown opaque.
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    if (!screen || desktopComposesWindows())
         return {};
     const qreal ratio = screen->devicePixelRatio();
     const QRect visible = pixels.intersected(screen->geometry());
@@ -78,6 +79,9 @@ QImage TranslucentWindow::grabScreen(const QRect& pixels)
 TranslucentWindow::TranslucentWindow(int widthTwips, int heightTwips, ScreenGrab grab) : grab_(std::move(grab))
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // Where the desktop composes windows, it shows what lies behind the picture's key colour.
+    if (desktopComposesWindows())
+        setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(px(widthTwips), px(heightTwips));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().topLeft() + QPoint(24, 24));
@@ -122,7 +126,9 @@ void TranslucentWindow::compose()
 void TranslucentWindow::blendOntoFace()
 {
     if (picture2_.isNull()) {
-        picture1_ = picture3_;  // nothing to see through: the picture as it is
+        // Nothing to blend with: the picture as it is, and clear where it shows the key, for a
+        // desktop that composes windows to fill.
+        picture1_ = withKeyClear(picture3_);
     } else {
         picture1_ = picture2_;
         blendPicture(picture1_, picture3_, Level);

@@ -1,0 +1,17 @@
+#include "seethrough.h"
+
+#include "rootgrab.h"
+
+#include <QGuiApplication>
+
+namespace suite {
+
+bool desktopComposesWindows()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland")))
+        return true;
+    return platform == QLatin1String("xcb") && xServerIsXWayland();
+}
+
+}  // namespace suite
