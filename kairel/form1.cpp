@@ -12,6 +12,7 @@
 #include "hangul/hangultextbox.h"
 #include "helptour.h"
 #include "koreanui.h"
+#include "smallbox.h"
 #include "programfolder.h"
 #include "screenwindow.h"
 #include "twips.h"
@@ -98,11 +99,11 @@ Form1::Form1(Services& services, const QSize& screenPixels, TranslucentWindow::S
     Combo1->setCurrentText(QStringLiteral("오전"));
     Text1 = entryBox<QLineEdit>(this, 1200, 2400, 375, 300);
     Text2 = entryBox<QLineEdit>(this, 1850, 2400, 375, 300);
-    Option1 = new QRadioButton(this);
-    Option1->setGeometry(twipsRect(480, 3070, 180, 180));
+    Option1 = smallBox<QRadioButton>(this, 480, 3070, {});
     Option1->setChecked(true);
-    Option2 = new QRadioButton(this);
-    Option2->setGeometry(twipsRect(1560, 3070, 180, 180));
+    Option2 = smallBox<QRadioButton>(this, 1560, 3070, {});
+    for (QRadioButton* option : {Option1, Option2})
+        option->setFocusPolicy(Qt::StrongFocus);  // the alarm's boxes are reached by Tab
     Text3 = entryBox<HangulTextBox>(this, 320, 3840, 2380, 310);
     Text4 = new QLineEdit(QStringLiteral("01"), this);
     Text4->setGeometry(twipsRect(3600, 2520, 1335, 270));

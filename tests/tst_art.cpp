@@ -1,5 +1,6 @@
 // The pictures in the program folder, and the generator's reading and word fitting.
 #include "description.h"
+#include "renderer.h"
 #include "textfit.h"
 #include "twips.h"
 
@@ -63,6 +64,10 @@ const QByteArray tinyTheme = R"({
   },
   "parts": { "frame": [ { "type": "rect", "rect": [0, 0, 100, 60], "outline": "ink" } ] }
 })";
+
+// A round shape on the key colour.
+const QByteArray onKey = R"({"pictures": [{ "name": "note", "size": [60, 40], "background": "#ff00ff",
+    "items": [{ "type": "ellipse", "rect": [3, 3, 54, 34], "fill": "#3a93a5" }] }]})";
 
 const QByteArray tiny = R"({
   "pictures": [
@@ -326,6 +331,40 @@ private slots:
         QVERIFY(lit.text.bold);
         QCOMPARE(lit.fill.top, QColor("#ee8a3c"));
         QCOMPARE(lit.pad, QMargins(4, 2, 4, 2));
+    }
+
+    // A picture on the key colour lets the screen through exactly where it shows that colour: its
+    // rounded edges must not blend into a pinkish rim, at either scale.
+    void keyColourEdgesAreCut_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("plain") << 1;
+        QTest::newRow("sharp") << 2;
+    }
+    void keyColourEdgesAreCut()
+    {
+        QFETCH(int, scale);
+        const suite::art::Description d = suite::art::parseDescription(onKey);
+        QVERIFY2(d.error.isEmpty(), qPrintable(d.error));
+        const QImage image = suite::art::render(d.pictures.at(0), false, scale).image;
+        QCOMPARE(image.size(), QSize(60, 40) * scale);
+        int key = 0, fill = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y) & 0xffffff;
+                // An edge pixel keeps its shape's colour, give or take the rounding of its coverage.
+                const auto near = [p](QRgb c) {
+                    return std::abs(qRed(p) - qRed(c)) <= 2 && std::abs(qGreen(p) - qGreen(c)) <= 2
+                           && std::abs(qBlue(p) - qBlue(c)) <= 2;
+                };
+                if (p == 0xff00ff)
+                    ++key;
+                else if (near(0x3a93a5))
+                    ++fill;
+                else
+                    QFAIL(qPrintable(QStringLiteral("a blended edge at %1,%2: %3").arg(x).arg(y).arg(p, 6, 16)));
+            }
+        QVERIFY(key > 0 && fill > key);
     }
 
     void refusesBadDescriptions_data()

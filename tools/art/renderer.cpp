@@ -183,7 +183,7 @@ namespace {
 // would show where the key should have cut, at either scale.
 bool onKeyColour(const Picture &picture)
 {
-    return !picture.background.isNone() && picture.background.top == picture.background.bottom
+    return !picture.background.isNone() && !picture.background.bottom.isValid()
            && (picture.background.top.rgb() & 0xffffff) == 0xff00ff;
 }
 
