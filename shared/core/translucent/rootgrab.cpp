@@ -1,6 +1,7 @@
 #include "rootgrab.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
@@ -74,6 +75,11 @@ bool xServerIsXWayland()
         xcb_connection_t* connection = qtConnection();
         if (!connection)
             return false;
+        // XWayland names its screens after itself ("XWAYLAND0"); newer ones also answer to an
+        // extension of that name.
+        for (const QScreen* screen : QGuiApplication::screens())
+            if (screen->name().startsWith(QLatin1String("XWAYLAND")))
+                return true;
         static const char name[] = "XWAYLAND";
         const xcb_query_extension_cookie_t cookie = xcb_query_extension(connection, sizeof name - 1, name);
         std::unique_ptr<xcb_query_extension_reply_t, FreeReply> reply(
