@@ -74,7 +74,7 @@ std::string partTrack(const Score& score, int index)
     const int ch = part.channel;
     std::vector<Event> events = {
         {0, 1, meta(0x03, part.name)},
-        {0, 1, channelMessage(0xB0, ch, 7, 127)},  // volume
+        {0, 1, channelMessage(0xB0, ch, 7, score.volume)},
         {0, 1, channelMessage(0xB0, ch, 11, 127)}, // expression
         {0, 1, channelMessage(0xB0, ch, 10, part.pan)},
         {0, 1, channelMessage(0xB0, ch, 91, reverb)},
