@@ -14,3 +14,7 @@ suite_test(tst_deferredaudio tst_deferredaudio.cpp LIBS suite_services suite_aud
 target_compile_definitions(tst_deferredaudio PRIVATE SUITE_AUDIO_MODULE="$<TARGET_FILE:suite_audio>")
 add_dependencies(tst_deferredaudio suite_audio)
 target_compile_definitions(tst_sound PRIVATE AUDIO_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures/audio")
+
+# The background tracks' levels through the real mixer, each rendered whole (faster than real time).
+suite_test(tst_musiclevel tst_musiclevel.cpp LIBS tavomi_screens musiclevel)
+set_tests_properties(tst_musiclevel PROPERTIES LABELS slow)

@@ -7,3 +7,9 @@ set_tests_properties(install_tree PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}" TIM
 add_test(NAME starts_on_wayland
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland/starts_on_wayland.sh ${SUITE_DIR})
 set_tests_properties(starts_on_wayland PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}" TIMEOUT 120)
+
+# The Debian package: lintian without errors, stripped binaries, manual pages, dependencies.
+add_test(NAME debian_package
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install/check_package.sh ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+set_tests_properties(debian_package PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}" TIMEOUT 600
+                     SKIP_RETURN_CODE 77 LABELS slow)

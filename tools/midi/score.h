@@ -49,6 +49,7 @@ struct Score {
     int beats = 4;       // time signature
     int beatUnit = 4;
     double period = 0;   // seconds the programs play before starting the track over
+    int level = 127;     // every velocity is scaled by level/127: evens out the tracks' loudness
     std::vector<Part> parts;
     std::map<std::string, Phrase> phrases;
     std::map<std::string, Section> sections;

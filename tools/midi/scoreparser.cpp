@@ -161,6 +161,8 @@ private:
             m_score.beatUnit = wholeNumber(w[1].substr(slash + 1), 1, 16);
             if (m_score.beatUnit & (m_score.beatUnit - 1))
                 fail("the beat unit must be 1, 2, 4, 8 or 16");
+        } else if (what == "level" && w.size() == 2) {
+            m_score.level = wholeNumber(w[1], 1, 127);
         } else if (what == "period" && w.size() == 2) {
             m_score.period = realNumber(w[1]);
             m_periodLine = m_at;

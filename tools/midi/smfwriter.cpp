@@ -95,7 +95,9 @@ std::string partTrack(const Score& score, int index)
             for (const std::string& phraseName : voice.phrases) {
                 for (const Note& note : score.phrases.at(phraseName).notes) {
                     const int onBeat = (at - sectionStart) % score.barLength() == 0 ? accent : 0;
-                    const int velocity = std::clamp(voice.velocity + onBeat, 1, 127);
+                    // FluidSynth's attenuation goes with 40 log10(velocity), so scaling every
+                    // velocity alike lowers the whole track by the same number of dB.
+                    const int velocity = std::clamp(int(std::lround((voice.velocity + onBeat) * score.level / 127.0)), 1, 127);
                     const int sounding = std::max(1, note.length * part.gate / 100);
                     for (int k : note.keys) {
                         events.push_back({at, 2, channelMessage(0x90, ch, k + shift, velocity)});

@@ -38,8 +38,10 @@ std::shared_ptr<MixerDevice> MixerDevice::open()
     int channels = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     Mix_AllocateChannels(kMixChannels);
-    // SDL_mixer turns the music volume into FluidSynth's gain (1.2 at the top, 0.2 by default
-    // in FluidSynth itself): keep it at the top, the synthesiser is quiet.
+    // SDL_mixer turns the music volume into FluidSynth's gain (1.2 at 128; FluidSynth's own
+    // default of 0.2 is too quiet). At 48 the thinnest background track, at its full level,
+    // sounds about -22 dBFS RMS; every other track's own level (data/music) brings it to the
+    // same, which keeps each peak 5 dB or more under full scale, room for effects and the voice.
     Mix_VolumeMusic(48);
 
     std::shared_ptr<MixerDevice> device(new MixerDevice(frequency, format, channels));
