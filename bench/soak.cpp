@@ -15,6 +15,7 @@
 #include "alarmslots.h"
 #include "clocktext.h"
 #include "programfolder.h"
+#include "itemreader.h"
 #include "raceround.h"
 #include "warround.h"
 #include "wordcatchround.h"

@@ -2,7 +2,7 @@
 // CP949 or UTF-8 decoding, the item rules and the word list drawn from them.
 #include "check.h"
 #include "cp949.h"
-#include "programfolder.h"
+#include "itemreader.h"
 #include "scratchfolder.h"
 #include "wordlist.h"
 

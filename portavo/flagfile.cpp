@@ -1,6 +1,8 @@
 #include "flagfile.h"
 
-#include "programfolder.h"
+#include "writableplace.h"
+#include "savewhole.h"
+#include "itemreader.h"
 
 #include <cmath>
 #include <limits>

@@ -2,6 +2,7 @@
 // wave effects and MIDI tracks they play, and the list converter that guards the lists.
 #include "cp949.h"
 #include "programfolder.h"
+#include "itemreader.h"
 
 #include <QFile>
 #include <QProcess>

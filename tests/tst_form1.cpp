@@ -9,6 +9,8 @@
 #include "shownmenu.h"
 #include "fixturefiles.h"
 #include "form1.h"
+#include "hangul/hangultextbox.h"
+#include "inputbox.h"
 #include "mumain.h"
 #include "programfolder.h"
 #include "scoretable.h"
@@ -595,6 +597,14 @@ private slots:
             QVERIFY(lines.contains(line));
             QVERIFY(!lines.contains(u"\"차오름\",20"_qs));
         }
+    }
+
+    // The table keeps a name as long as the name box takes: one typed to the box's end reads
+    // back whole, and a longer one in the file is damage.
+    void nameBoxTakesWhatTheTableKeeps()
+    {
+        const InputBox box(u"이름을 입력하세요"_qs, QStringLiteral("Tavomi"));
+        QCOMPARE(box.field()->maxLength(), MaxNameLength);
     }
 
     // A table that can't be written (here a folder stands in its place) is said to be so, and

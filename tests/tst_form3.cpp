@@ -5,6 +5,7 @@
 #include "drilltest.h"
 #include "fixturefiles.h"
 #include "form3.h"
+#include "itemreader.h"
 
 #include <QDir>
 #include <QFile>
@@ -331,6 +332,46 @@ private slots:
             enter(form);
             QVERIFY(!form->Label6->text().isEmpty());
         }
+    }
+
+    // No sentence to type: "GO" says in Korean that the list can't be read, and neither a bar
+    // nor a count moves.
+    void unreadableListSaysSo_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("content");
+        QTest::newRow("missing") << false << QString();
+        QTest::newRow("empty") << true << QString();
+        QTest::newRow("only empty lines") << true << QStringLiteral("\r\n\r\n,,\r\n");
+    }
+
+    void unreadableListSaysSo()
+    {
+        QFETCH(bool, present);
+        QFETCH(QString, content);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        if (present)
+            QVERIFY(writeSentenceList(dir, content));
+        setProgramFolder(dir.path());
+
+        Form3* form = open({1}, 1);
+        QVERIFY(form);
+        start(form);
+        QCOMPARE(fakes->dialogs.messages.size(), size_t(1));
+        QCOMPARE(fakes->dialogs.messages[0].text,
+                 QStringLiteral("문장 목록(\\txt\\타자문장.txt)을 읽을 수 없어 연습을 시작할 수 없습니다."));
+        QCOMPARE(fakes->dialogs.messages[0].title, QStringLiteral("Tavomi"));
+        QVERIFY(!form->Label6->isVisible());
+        QVERIFY(!form->Timer3->isEnabled());
+        QVERIFY(!form->Label1[0]->isVisible());
+
+        // The seconds don't run, so a line typed anyway is never judged.
+        test::typeKorean(form->Text1, QStringLiteral("가나"));
+        enter(form);
+        QCOMPARE(form->Label13->text(), QStringLiteral("0"));
+        QCOMPARE(form->Label4->text(), QStringLiteral("0"));
+        QVERIFY(form->Label8->text().isEmpty());
     }
 
     // A full list draws among all its hundred sentences, from the first to the last.

@@ -1,7 +1,10 @@
 // The program folder, the data path, where the files the suite writes live, and the item files
 // that word and sentence lists use.
 #include "cp949.h"
+#include "itemreader.h"
 #include "programfolder.h"
+#include "textencoding.h"
+#include "writableplace.h"
 #include "support/unwritablefolder.h"
 
 #include <QDir>
@@ -152,8 +155,8 @@ private slots:
         QCOMPARE(isUtf8(bytes, whole), valid);
     }
 
-    // The file is read in growing chunks until the items asked for are whole: a few items come
-    // from its head, and an item that runs through many chunks still comes whole.
+    // The file is read in chunks until the items asked for are whole: a few items come from its
+    // head, and an item that runs through many chunks comes as far as an item can reach.
     void largeFileReadsInChunks()
     {
         QByteArray bytes = encodeCp949(QStringLiteral("하늘,바다,"));
@@ -162,7 +165,102 @@ private slots:
         const QStringList items = readItems(QStringLiteral("\\txt\\huge.txt"), 2);
         QCOMPARE(items.mid(1), (QStringList{"하늘", "바다"}));
         const QStringList all = readItems(QStringLiteral("\\txt\\huge.txt"), 3);
-        QCOMPARE(all.value(3).size(), 30 * 1024 * 1024);
+        QCOMPARE(all.value(3), QString(MaxItemLength, u'x'));
+    }
+
+    // Damaged lists: an item longer than any screen shows is cut at the bound and the rest of it
+    // passed over, so the items after it still come, whatever lies between.
+    void damagedListsKeepBoundedItems_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("expected");  // positions 1 and 2
+
+        const QString longest(MaxItemLength, u'가');
+        const QByteArray words = QByteArray("word ").repeated(6 * 1024 * 1024);  // 30 MB, no separator
+        QTest::newRow("one item of 30 MB") << words << QStringList{QString::fromLatin1(words.left(MaxItemLength)), ""};
+        QTest::newRow("a long item, then one more")
+            << QByteArray(5 * 1024 * 1024, 'x') + encodeCp949(QStringLiteral("\r\n하늘"))
+            << QStringList{QString(MaxItemLength, u'x'), "하늘"};
+        QTest::newRow("a long quoted item")
+            << "\"" + QByteArray(5 * 1024 * 1024, ',') + encodeCp949(QStringLiteral("\",바다"))
+            << QStringList{QString(MaxItemLength, u','), "바다"};
+        QTest::newRow("an item at the bound stays whole")
+            << encodeCp949(longest + QStringLiteral("\r\n바다")) << QStringList{longest, "바다"};
+        QTest::newRow("CP949 Hangul cut at the bound")
+            << encodeCp949(QString(3 * MaxItemLength, u'가') + QStringLiteral(",바다")) << QStringList{longest, "바다"};
+        QTest::newRow("UTF-8 Hangul cut at the bound")
+            << (QString(3 * MaxItemLength, u'가') + QStringLiteral(",바다")).toUtf8() << QStringList{longest, "바다"};
+        QTest::newRow("a character of two halves is not split")
+            << (QString(MaxItemLength - 1, u'a') + QStringLiteral("😀b,c")).toUtf8()
+            << QStringList{QString(MaxItemLength - 1, u'a'), "c"};
+        QTest::newRow("megabytes of blanks before an item")
+            << QByteArray(5 * 1024 * 1024, ' ') + encodeCp949(QStringLiteral("하늘,바다")) << QStringList{"하늘", "바다"};
+    }
+
+    void damagedListsKeepBoundedItems()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, expected);
+        write(QStringLiteral("damaged.txt"), bytes);
+        const QStringList items = readItems(QStringLiteral("\\txt\\damaged.txt"), 2);
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items.mid(1), expected);
+    }
+
+    // A UTF-8 list with a few damaged bytes is still UTF-8, with the damage alone replaced; a
+    // CP949 list, which fails UTF-8 at about every other character, stays CP949.
+    void encodingIsJudgedByMostSequences_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("utf8");
+
+        const QString words = QStringLiteral("하늘\r\n바다\r\n구름\r\n나무\r\n");  // eight syllables
+        QTest::newRow("ASCII") << QByteArray("sky\r\nsea\r\n") << true << false;
+        QTest::newRow("valid UTF-8") << words.toUtf8() << true << true;
+        QTest::newRow("byte-order mark and damage") << QByteArray("\xEF\xBB\xBF\xFF\xFE") << true << true;
+        QTest::newRow("one fault in eight") << words.toUtf8() + "\xFF" << true << true;
+        QTest::newRow("one fault in seven") << words.toUtf8().mid(3) + "\xFF" << true << false;
+        QTest::newRow("CP949 Hangul") << encodeCp949(words) << true << false;
+        QTest::newRow("CP949 rich in valid pairs") << encodeCp949(QStringLiteral("짜장 짬뽕 짱")) << true << false;
+        const QByteArray cut = QStringLiteral("하늘가").toUtf8().chopped(1);
+        QTest::newRow("cut where the read stopped") << cut << false << true;
+        QTest::newRow("cut at the end of the file") << cut << true << false;
+    }
+
+    void encodingIsJudgedByMostSequences()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, whole);
+        QFETCH(bool, utf8);
+        QCOMPARE(textEncoding(bytes, whole), utf8 ? Encoding::Utf8 : Encoding::Cp949);
+    }
+
+    void fewBadSequencesSpoilOnlyThemselves()
+    {
+        QStringList words;
+        for (int i = 0; i < 30; ++i)
+            words << QStringLiteral("단어%1").arg(i);
+        QByteArray bytes = words.join(QStringLiteral("\r\n")).toUtf8();
+        bytes.replace(QStringLiteral("단어3\r").toUtf8(), QByteArray("\xFF\r"));
+        bytes.replace(QStringLiteral("단어7\r").toUtf8(), QByteArray("\xC0\r"));
+        write(QStringLiteral("mostly.txt"), bytes);
+        QStringList expected = words;
+        expected[3] = expected[7] = QStringLiteral("\uFFFD");
+        QCOMPARE(readItems(QStringLiteral("\\txt\\mostly.txt"), 30).mid(1), expected);
+    }
+
+    // A sparse file of a gigabyte, an item at each end: the zeros between are passed over
+    // without reading them, and the item after them still comes.
+    void holesOfSparseFilesArePassedOver()
+    {
+        constexpr qint64 Gigabyte = 1024 * 1024 * 1024;
+        QFile file(dir_.filePath(QStringLiteral("txt/sparse.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("sky") == 3 && file.resize(Gigabyte));
+        QVERIFY(file.seek(Gigabyte) && file.write(",sea") == 4);
+        file.close();
+        const QStringList items = readItems(QStringLiteral("\\txt\\sparse.txt"), 2);
+        QCOMPARE(items.mid(1), (QStringList{QStringLiteral("sky") + QString(MaxItemLength - 3, QChar(0)), "sea"}));
     }
 
     void missingOrUnreadableGiveEmptyItems_data()
@@ -275,6 +373,58 @@ private slots:
                  shipped || !installed ? QStringList{QStringLiteral("xkwk.txt")} : QStringList{});
         QCOMPARE(filesIn(own), installed || !userCopy.isEmpty() ? QStringList{QStringLiteral("xkwk.txt")}
                                                                  : QStringList{});
+    }
+
+    // Whether a program folder is an installed copy's is told by where it lies and whose it is,
+    // not by whether this run can write in it: an installed copy run as root keeps no files of
+    // its own beside the programs, which belong to the package.
+    void installedFolderIsToldByPlaceAndOwner_data()
+    {
+        QTest::addColumn<QString>("folder");     // inside the temporary "prefix"
+        QTest::addColumn<QString>("installed");  // the install folder, inside the prefix
+        QTest::addColumn<bool>("otherOwner");
+        QTest::addColumn<bool>("inUserData");
+
+        const QString lib = QStringLiteral("lib/tavomi-suite");
+        QTest::newRow("the install folder") << lib << lib << false << true;
+        QTest::newRow("a folder under it") << lib + QStringLiteral("/txt") << lib << false << true;
+        QTest::newRow("reached through a link") << QStringLiteral("bin-link") << lib << false << true;
+        QTest::newRow("another user's folder") << QStringLiteral("opt/suite") << lib << true << true;
+        QTest::newRow("the user's own folder") << QStringLiteral("build/suite") << lib << false << false;
+        QTest::newRow("a name the install folder begins") << lib + QStringLiteral("-2") << lib << false << false;
+        QTest::newRow("no install folder known") << lib << QString() << false << false;
+    }
+
+    void installedFolderIsToldByPlaceAndOwner()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, installed);
+        QFETCH(bool, otherOwner);
+        QFETCH(bool, inUserData);
+
+        QTemporaryDir prefix;
+        QVERIFY(prefix.isValid());
+        for (const QString& made : {QStringLiteral("lib/tavomi-suite/txt"), QStringLiteral("lib/tavomi-suite-2"),
+                                    QStringLiteral("opt/suite"), QStringLiteral("build/suite")})
+            QVERIFY(QDir(prefix.path()).mkpath(made));
+        QVERIFY(QFile::link(prefix.filePath(QStringLiteral("lib/tavomi-suite")), prefix.filePath(QStringLiteral("bin-link"))));
+        const QString path = prefix.filePath(folder);
+        const uint owner = QFileInfo(path).ownerId();
+        const QStringList installFolders = installed.isEmpty() ? QStringList() : QStringList{prefix.filePath(installed)};
+
+        const WritablePlace place = suite::writablePlace(path, installFolders, otherOwner ? owner + 1 : owner);
+        QCOMPARE(place, inUserData ? WritablePlace::UserData : WritablePlace::ProgramFolder);
+        QCOMPARE(filesIn(path), QStringList());  // nothing left behind by finding out
+    }
+
+    // The build knows where it installs to: under its prefix, and under the package's.
+    void installFoldersAreTheBuilds()
+    {
+        const QStringList folders = installFolders();
+        QCOMPARE(folders.size(), 2);
+        for (const QString& folder : folders)
+            QVERIFY2(folder.startsWith(u'/') && folder.endsWith(QStringLiteral("/lib/tavomi-suite")), qPrintable(folder));
+        QVERIFY(folders.contains(QStringLiteral("/usr/lib/tavomi-suite")));
     }
 
     // A program folder that isn't there is no installed copy: its files are named where they'd be

@@ -127,6 +127,64 @@ private slots:
         QCOMPARE(::scores(table), scores);
     }
 
+    // Each line is one record: a line that does not hold "name",score costs only its own record,
+    // and the rewrite stores the ten as they were read.
+    void oneBadLineCostsOnlyItself_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("score");
+
+        QTest::newRow("a quote and a comma in the name")
+            << encodeCp949(u"\"가\"나,다\",45"_qs) << u"가'나,다"_qs << 45;
+        QTest::newRow("no closing quote") << encodeCp949(u"\"가나,45"_qs) << u"가나,45"_qs << 0;
+        QTest::newRow("no quotes") << encodeCp949(u"가나,45"_qs) << u"가나"_qs << 45;
+        QTest::newRow("no comma") << encodeCp949(u"\"가나\" 45"_qs) << u"가나"_qs << 0;
+        QTest::newRow("empty line") << QByteArray() << noName() << 0;
+        QTest::newRow("bytes that are no text") << QByteArray("\"\xFF\x80\",45") << u"??"_qs << 45;
+        QTest::newRow("a name of 100 000 characters")
+            << "\"" + QByteArray(100000, 'x') + "\",45" << QString(MaxNameLength, u'x') << 0;
+    }
+
+    void oneBadLineCostsOnlyItself()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, name);
+        QFETCH(int, score);
+
+        QList<QByteArray> lines = fixtureBytes(QStringLiteral("full.txt")).split('\n');
+        lines[3] = line + '\r';
+        {
+            QFile file(folder.filePath(QStringLiteral("xkwk.txt")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(lines.join('\n'));
+        }
+        ScoreTable expected = fullTable();
+        expected[3] = {name, score};
+        const ScoreTable table = readScoreTable(Table);
+        QCOMPARE(table, expected);
+
+        QVERIFY(writeScoreTable(Table, table));
+        QCOMPARE(readScoreTable(Table), expected);
+        QCOMPARE(fileBytes(folder.filePath(QStringLiteral("xkwk.txt"))), formatScoreTable(expected));
+    }
+
+    // A name of 100 MB on the first line: read as far as a name can reach, and the nine records
+    // after it stay whole.
+    void hugeNameIsCutAndTheRestStays()
+    {
+        QByteArray bytes = "\"" + QByteArray(100 * 1024 * 1024, 'x') + "\",99\r\n";
+        bytes += fixtureBytes(QStringLiteral("full.txt")).split('\n').mid(1).join('\n');
+        {
+            QFile file(folder.filePath(QStringLiteral("xkwk.txt")));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        }
+        bytes.clear();
+        ScoreTable expected = fullTable();
+        expected[0] = {QString(MaxNameLength, u'x'), 0};
+        QCOMPARE(readScoreTable(Table), expected);
+    }
+
     // A table the suite wrote reads back as it was, also where its CP949 bytes happen to be
     // valid UTF-8 (a name such as "짱" is C2 AF, UTF-8's "¯").
     void writtenTableReadsBackAsItWas_data()
@@ -136,7 +194,7 @@ private slots:
         QTest::newRow("a name CP949 shares with UTF-8")
             << encodeCp949(u"\"짱\",90\r\n\"Tom\",80\r\n"_qs) << u"짱"_qs;
         QTest::newRow("Hanja among numbers")
-            << fileBytes(QStringLiteral(ACIDRAIN_FIXTURES "/hanja-read-as-utf8.bin")) << u"20  "_qs;
+            << fileBytes(QStringLiteral(ACIDRAIN_FIXTURES "/hanja-read-as-utf8.bin")) << u"20"_qs;
         QTest::newRow("saved in UTF-8 by a user")
             << u"\"가람\",90\r\n\"±\",80\r\n"_qs.toUtf8() << u"가람"_qs;
     }
@@ -225,6 +283,9 @@ private slots:
         QTest::newRow("comma inside") << QStringLiteral("a,b") << QStringLiteral("a,b");
         QTest::newRow("double quote") << QStringLiteral("say \"hi\"") << QStringLiteral("say 'hi'");
         QTest::newRow("line end") << QStringLiteral("a\r\nb") << QStringLiteral("a  b");
+        QTest::newRow("beyond code page 949") << u"Zoë😀"_qs << u"Zo??"_qs;
+        QTest::newRow("longer than the name box takes")
+            << QString(MaxNameLength + 1, u'가') << QString(MaxNameLength, u'가');
     }
 
     void namesAndScoresKeepTheRecordFormat()

@@ -4,7 +4,7 @@
 #include "captions.h"
 #include "koreanui.h"
 #include "screenhost.h"
-#include "programfolder.h"
+#include "itemreader.h"
 #include "scoretable.h"
 #include "twips.h"
 

@@ -2,9 +2,11 @@
 #include "scoretable.h"
 
 #include "cp949.h"
-#include "programfolder.h"
+#include "itemreader.h"
+#include "savewhole.h"
+#include "textencoding.h"
+#include "writableplace.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -14,18 +16,27 @@ namespace suite::tavomi {
 namespace {
 
 constexpr int RecordCount = 10;
-// More than any table the suite writes: a larger file is read only as far as its records go.
-constexpr qint64 MaxTableBytes = 64 * 1024;
+// The bytes of a line that can hold a record: the longest name, at three bytes a character in
+// UTF-8 (two in CP949), its quotes, a comma and a score. What lies beyond is no record's.
+constexpr qsizetype MaxLineBytes = 3 * MaxNameLength + 16;
 
 // A listed score: a number, rounded to a whole one and held inside the 16-bit range; anything
 // that is no number counts as 0, so a damaged score never costs the record its name.
-int scoreOf(const QString& item)
+int scoreOf(QStringView item)
 {
     bool ok = false;
     const double value = item.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return 0;
     return static_cast<int>(std::clamp(std::round(value), double(ScoreMin), double(ScoreMax)));
+}
+
+QStringView withoutLeadingBlanks(QStringView text)
+{
+    qsizetype start = 0;
+    while (start < text.size() && (text[start] == u' ' || text[start] == u'\t'))
+        ++start;
+    return text.sliced(start);
 }
 
 // The score as the listing shows it: five digits, padded with zeros.
@@ -39,30 +50,49 @@ QString fiveDigits(int score)
 
 QString noName() { return QStringLiteral("이름없음"); }
 
-ScoreTable parseScoreTable(const QStringList& items)
+ScoreRecord parseRecord(QStringView line)
+{
+    const QStringView text = withoutLeadingBlanks(line);
+    QStringView name = text;
+    QStringView score;
+    if (text.startsWith(u'"')) {
+        // The closing quote is the line's last: a quote or comma inside the name stays in it.
+        const qsizetype close = text.lastIndexOf(u'"');
+        name = close > 0 ? text.sliced(1, close - 1) : text.sliced(1);
+        if (close > 0) {
+            const QStringView after = text.sliced(close + 1);
+            const qsizetype comma = after.indexOf(u',');
+            score = comma < 0 ? QStringView() : after.sliced(comma + 1);
+        }
+    } else if (const qsizetype comma = text.lastIndexOf(u','); comma >= 0) {
+        name = text.first(comma);
+        score = text.sliced(comma + 1);
+    }
+    return {name.isEmpty() ? noName() : recordName(name.toString()), scoreOf(score)};
+}
+
+ScoreTable scoreTableFromLines(const QStringList& lines)
 {
     ScoreTable table;
-    for (int i = 0; i < RecordCount; ++i) {
-        const QString name = items.value(2 * i + 1);
-        table[static_cast<size_t>(i)] = {name.isEmpty() ? noName() : recordName(name), scoreOf(items.value(2 * i + 2))};
-    }
+    for (int i = 0; i < RecordCount; ++i)
+        table[static_cast<size_t>(i)] = parseRecord(lines.value(i));
     return table;
 }
 
 ScoreTable readScoreTable(const QString& relativePath)
 {
+    const QList<QByteArray> raw = readLines(writablePath(relativePath), RecordCount, MaxLineBytes);
     // The suite writes the table in CP949, and a table whose only names beyond ASCII are such as
     // "짱" or "渼" is valid UTF-8 as well: read as an item file, it would come back as "¯" or
-    // "ڴ". So a file that decodes from CP949 without a fault is taken as CP949; only another
-    // (a table a user saved in UTF-8, or a damaged one) is read as any item file is.
-    const QString path = writablePath(relativePath);
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly) && file.size() <= MaxTableBytes) {
-        const QString text = decodeCp949(file.readAll());
-        if (!text.contains(QChar(u'\uFFFD')))
-            return parseScoreTable(parseItems(text, 2 * RecordCount));
-    }
-    return parseScoreTable(readItemsFromFile(path, 2 * RecordCount));
+    // "ڴ". So lines that decode from CP949 without a fault are taken as CP949; only others (a
+    // table a user saved in UTF-8, or a damaged one) are judged as any item file is.
+    const QByteArray all = raw.join('\n');
+    const bool cp949 = !startsWithBom(all) && !decodeCp949(all).contains(QChar(u'\uFFFD'));
+    const Encoding encoding = cp949 ? Encoding::Cp949 : textEncoding(all);
+    QStringList lines;
+    for (const QByteArray& bytes : raw)
+        lines.append(decodeAs(bytes, encoding));
+    return scoreTableFromLines(lines);
 }
 
 bool qualifies(const ScoreTable& table, int hits)
@@ -75,10 +105,14 @@ bool qualifies(const ScoreTable& table, int hits)
 
 QString recordName(const QString& typed)
 {
-    QString name = typed;
+    QString name = cutText(typed, MaxNameLength);
     name.replace(u'"', u'\'');
     name.replace(u'\r', u' ');
     name.replace(u'\n', u' ');
+    // What code page 949 lacks is stored as '?': it is that from the start, so the listing
+    // shows what the file keeps and a rewritten table reads back as it was.
+    if (!cp949CanHold(name))
+        name = decodeCp949(encodeCp949(name));
     return name;
 }
 

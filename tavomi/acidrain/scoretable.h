@@ -24,22 +24,34 @@ inline constexpr int ScoreMax = 32767;
 // be made up.
 QString noName();
 
-// The table from its items (positions 1 to 20: name, score, name, score, ...). A damaged or
-// short file still gives ten sound records: a score that is missing or not a number reads as 0,
-// one outside the 16-bit range is held at the nearest limit, and a missing name is "이름없음".
-ScoreTable parseScoreTable(const QStringList& items);
+// The longest name the table keeps, in characters: as many as the name box takes (a line edit's
+// own limit, which the box keeps). A longer one in the file is damage and is cut there.
+inline constexpr qsizetype MaxNameLength = 32767;
+
+// One record from one line of the file: the name in double quotes, a comma, the score. A line
+// that does not hold that keeps what can be read of it: a name whose quotes or commas are
+// misplaced runs from the first double quote to the last, a score that is missing or not a
+// number reads as 0, one outside the 16-bit range is held at the nearest limit, and a missing
+// name is "이름없음".
+ScoreRecord parseRecord(QStringView line);
+// The table from the lines of its file, one record a line: a damaged line costs only its own
+// record, and lines missing at the end give records "이름없음" with 0.
+ScoreTable scoreTableFromLines(const QStringList& lines);
 // Read from, and written to, writablePath(relativePath): the program folder of a portable copy,
-// the user's data folder for an installed one. A file that decodes from CP949 without a fault
-// reads as CP949, the code page the table is written in, even where it is valid UTF-8 as well;
-// any other reads as an item file does (CP949 or UTF-8).
+// the user's data folder for an installed one. The first ten lines are read, each only as far
+// as a record can reach (a name longer than MaxNameLength is cut), so a damaged file of any size
+// costs little. Lines that decode from CP949 without a fault read as CP949, the code page the
+// table is written in, even where they are valid UTF-8 as well; any other reads as an item
+// file does (CP949 or UTF-8, textEncoding()).
 ScoreTable readScoreTable(const QString& relativePath);
 
 // A hit count earns a place when it beats at least one listed score.
 bool qualifies(const ScoreTable& table, int hits);
 
 // What the table stores of a typed name and of a hit count: a double quote would end the
-// record's quoted name early and a line end would split it, so they become ' and a blank; a
-// count beyond the 16-bit range is held at its limit.
+// record's quoted name early and a line end would split it, so they become ' and a blank, and a
+// name longer than MaxNameLength is cut there; a character code page 949 lacks becomes '?', as
+// the file would store it. A count beyond the 16-bit range is held at its limit.
 QString recordName(const QString& typed);
 int recordScore(int hits);
 

@@ -6,6 +6,7 @@
 #include "koreanui.h"
 #include "screenhost.h"
 #include "programfolder.h"
+#include "itemreader.h"
 #include "twips.h"
 #include "typingmarks.h"
 #include "typingspeed.h"
@@ -14,6 +15,9 @@
 
 namespace suite::tavomi {
 namespace {
+
+const QString SentenceFile = QStringLiteral("\\txt\\타자문장.txt");
+const QString Title = QStringLiteral("Tavomi");  // the program's title on its message boxes
 
 ModeScreen::Layout form3Layout()
 {
@@ -76,7 +80,7 @@ Form3::Form3(ScreenHost& menu) : ModeScreen(menu, form3Layout())
 
 void Form3::load()
 {
-    sentences = readItems(QStringLiteral("\\txt\\타자문장.txt"), SentenceCount);
+    sentences = readItems(SentenceFile, SentenceCount);
     // A short list is padded with empty items: draw only among the sentences it has, so every
     // line brings a sentence to type.
     drawable_ = SentenceCount;
@@ -105,6 +109,12 @@ void Form3::speakSentence()
 
 void Form3::Label16Click()
 {
+    if (sentences.value(drawable_).isEmpty()) {
+        // No sentence at all: say why instead of timing an empty bar.
+        menu_.services().dialogs.message(
+            QStringLiteral("문장 목록(%1)을 읽을 수 없어 연습을 시작할 수 없습니다.").arg(SentenceFile), Title);
+        return;
+    }
     Text1->setHangulMode(true);
     Label6->show();
     Timer1->setEnabled(true);

@@ -4,7 +4,7 @@
 #include "captions.h"
 #include "koreanui.h"
 #include "pictureload.h"
-#include "programfolder.h"
+#include "itemreader.h"
 #include "screenhost.h"
 #include "smallbox.h"
 #include "twips.h"

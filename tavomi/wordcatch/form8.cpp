@@ -3,7 +3,7 @@
 
 #include "captions.h"
 #include "koreanui.h"
-#include "programfolder.h"
+#include "itemreader.h"
 #include "screenhost.h"
 #include "timelimit.h"
 #include "twips.h"

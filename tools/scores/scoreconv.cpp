@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     source.replace(u'\n', QStringLiteral("\r\n"));
 
     using namespace suite::tavomi;
-    const ScoreTable table = parseScoreTable(suite::parseItems(source, 20));
+    const ScoreTable table = scoreTableFromLines(source.split(QStringLiteral("\r\n")));
     if (formatScoreTable(table) != suite::encodeCp949(source))
         return fail(QStringLiteral("%1: not ten records of \"name\",score").arg(args[1]));
     suite::setProgramFolder(args[2]);
