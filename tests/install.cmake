@@ -7,3 +7,8 @@ set_tests_properties(install_tree PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}" TIM
 add_test(NAME starts_on_wayland
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wayland/starts_on_wayland.sh ${SUITE_DIR})
 set_tests_properties(starts_on_wayland PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}" TIMEOUT 120)
+
+# No window system at all, or only names of ones that are not there: each program says so and
+# ends with a status of its own, never Qt's abort.
+add_test(NAME no_display COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/x11/no_display.sh ${SUITE_DIR})
+set_tests_properties(no_display PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}" TIMEOUT 120)
