@@ -1,6 +1,7 @@
 #include "flagfile.h"
 
 #include "programfolder.h"
+#include "writefailure.h"
 
 #include <cmath>
 #include <limits>
@@ -26,5 +27,7 @@ bool FlagFile::write(qint16 value) const
     const QByteArray bytes = QByteArray::number(value) + "\r\n";
     return saveWhole(writablePath(relativePath_), bytes);  // never an empty flag, read as "not installed"
 }
+
+QString FlagFile::whyNotWritten() const { return portavo::whyNotWritten(writablePath(relativePath_)); }
 
 }  // namespace suite::portavo
