@@ -12,7 +12,8 @@
 
 int main(int argc, char* argv[])
 {
-    suite::applyPlatformChoice();  // XWayland in a Wayland session
+    if (!suite::prepareDesktop())  // XWayland in a Wayland session; no display: said, and ended
+        return suite::NoDisplayExit;
     // The clock repaints a few digits every second. Over X, a shared-memory repaint costs a
     // completion event and a second wake-up each time, more than sending those few pixels.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))

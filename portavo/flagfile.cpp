@@ -3,6 +3,7 @@
 #include "writableplace.h"
 #include "savewhole.h"
 #include "itemreader.h"
+#include "writefailure.h"
 
 #include <cmath>
 #include <limits>
@@ -28,5 +29,7 @@ bool FlagFile::write(qint16 value) const
     const QByteArray bytes = QByteArray::number(value) + "\r\n";
     return saveWhole(writablePath(relativePath_), bytes);  // never an empty flag, read as "not installed"
 }
+
+QString FlagFile::whyNotWritten() const { return portavo::whyNotWritten(writablePath(relativePath_)); }
 
 }  // namespace suite::portavo

@@ -21,6 +21,8 @@ public:
     // so a crash or a full disk never leaves it empty or half written. False when it could not.
     // Copies that killed writes left beside it a while ago are removed first.
     bool write(qint16 value) const;
+    // After a write that failed: why, in Korean (writefailure.h).
+    QString whyNotWritten() const;
 
 private:
     QString relativePath_;

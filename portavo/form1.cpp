@@ -11,6 +11,8 @@
 #include "twips.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 
 namespace suite::portavo {
 namespace {
@@ -137,14 +139,29 @@ void Form1::startKairel() { programs_.start(programPath(QStringLiteral("\\Kairel
 void Form1::writeFlag()
 {
     installedFlag_ = Check1->isChecked() ? 1 : 0;
-    flag_.write(installedFlag_);
+    if (flag_.write(installedFlag_))
+        return;
+    // The launcher goes on as it would; only the next start will not know.
+    dialogs_.message(QStringLiteral("설치를 마쳤는지를 기록하지 못했습니다: %1.\r다음에 Portavo를 열면 이 화면이 다시 "
+                                    "나옵니다.")
+                         .arg(flag_.whyNotWritten()),
+                     QStringLiteral("Portavo"), Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
 }
 
 void Form1::Check1Click() { writeFlag(); }
 
 void Form1::installerClick(int row)
 {
-    programs_.start(programPath(Installers::rows()[size_t(row)].program));
+    const QFileInfo program(programPath(Installers::rows()[size_t(row)].program));
+    if (!program.isFile() || !program.isExecutable()) {
+        // Finish with Check2 deletes them: the row stays, and says why it does nothing.
+        dialogs_.message(QStringLiteral("이 줄의 확인 프로그램 %1 이(가) 더 이상 없습니다: %2\r설치 파일을 지웠다면 "
+                                        "프로그램 모음을 다시 설치해야 이 줄을 쓸 수 있습니다.")
+                             .arg(program.completeBaseName(), QDir::toNativeSeparators(program.filePath())),
+                         QStringLiteral("Portavo"), Dialogs::Buttons::Ok, Dialogs::Icon::Warning);
+        return;
+    }
+    programs_.start(program.filePath());
     installers_.markLaunched(row);
 }
 

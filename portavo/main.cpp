@@ -9,7 +9,8 @@
 
 int main(int argc, char* argv[])
 {
-    suite::applyPlatformChoice();  // XWayland in a Wayland session
+    if (!suite::prepareDesktop())  // XWayland in a Wayland session; no display: said, and ended
+        return suite::NoDisplayExit;
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);  // the program ends by finish and exit
     suite::installKoreanUi(app);

@@ -17,7 +17,8 @@
 
 int main(int argc, char* argv[])
 {
-    suite::applyPlatformChoice();  // XWayland in a Wayland session
+    if (!suite::prepareDesktop())  // XWayland in a Wayland session; no display: said, and ended
+        return suite::NoDisplayExit;
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);  // the program ends by its own menus
     suite::installKoreanUi(app);

@@ -9,3 +9,9 @@ suite_test(tst_platform tst_platform.cpp LIBS suite_core)
 # The two files the suite writes (Acid Rain's score table, the launcher's flag file), rewritten
 # by a process killed at random moments.
 suite_test(tst_crashsafe tst_crashsafe.cpp LIBS tavomi_scoretable portavo_screens)
+# The screens' font names drawn in the Nanum fonts, in a Korean locale (generated or not:
+# fontconfig reads LANG itself) and in another.
+suite_test(tst_koreanfonts tst_koreanfonts.cpp LIBS suite_core)
+add_test(NAME tst_koreanfonts_ko COMMAND tst_koreanfonts)
+set_tests_properties(tst_koreanfonts_ko PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV};LANG=ko_KR.UTF-8" TIMEOUT 300)
+set_property(TEST tst_koreanfonts APPEND PROPERTY ENVIRONMENT LANG=C.UTF-8)

@@ -173,9 +173,17 @@ private slots:
         QWidget* lamp = form->reach->lamp();
         QVERIFY(lamp);
         QVERIFY(lamp->isVisible());
-        QTest::mouseClick(lamp, Qt::RightButton, {}, QPoint(24, 24));
+        // Either button, as the window system delivers it (the right one also as a request for
+        // a context menu), and the keyboard's menu key: the menu opens each time.
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            QTest::mouseClick(lamp->windowHandle(), button, {}, QPoint(24, 24));
+            QVERIFY(form->Menu->isVisible());
+            QCOMPARE(form->muhideshow->text(), QStringLiteral("보이기"));
+            form->Menu->hide();
+        }
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(24, 24), lamp->mapToGlobal(QPoint(24, 24)));
+        QApplication::sendEvent(lamp, &menuKey);
         QVERIFY(form->Menu->isVisible());
-        QCOMPARE(form->muhideshow->text(), QStringLiteral("보이기"));
         form->Menu->hide();
         form->muhideshow->trigger();
         QVERIFY(fakes->assistant.visible);

@@ -113,24 +113,37 @@ private slots:
     // The five programs of the assembled program folder, as the launcher starts them: each
     // says in Korean which component it checked and what it found, and looks for the suite's
     // programs in the folder above util/.
+    // In a Korean locale too, where fontconfig names the fonts in Korean first; whether that
+    // locale is generated on the machine or not, LANG is what the libraries read.
     void programsOfTheFolder_data()
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("component");
-        QTest::newRow("MSAgent") << "MSAgent" << "캐릭터 실행 환경";
-        QTest::newRow("AgtX0412") << "AgtX0412" << "캐릭터 한국어 데이터";
-        QTest::newRow("Genie") << "Genie" << "도우미 캐릭터";
-        QTest::newRow("lhttskok") << "lhttskok" << "한국어 음성 엔진과 목소리";
-        QTest::newRow("spchapi") << "spchapi" << "음성·소리 실행 환경";
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"C.UTF-8", "ko_KR.UTF-8"}) {
+            const auto row = [locale](const char* program, const char* component) {
+                QTest::addRow("%s %s", program, locale) << program << component << locale;
+            };
+            row("MSAgent", "캐릭터 실행 환경");
+            row("AgtX0412", "캐릭터 한국어 데이터");
+            row("Genie", "도우미 캐릭터");
+            row("lhttskok", "한국어 음성 엔진과 목소리");
+            row("spchapi", "음성·소리 실행 환경");
+        }
     }
 
     void programsOfTheFolder()
     {
         QFETCH(QString, program);
         QFETCH(QString, component);
+        QFETCH(QString, locale);
         const QString suite = qEnvironmentVariable("SUITE_DIR");
         QVERIFY(!suite.isEmpty());
         QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.insert(QStringLiteral("LANG"), locale);
+        process.setProcessEnvironment(environment);
         process.start(suite + QStringLiteral("/util/") + program, {});
         QVERIFY(process.waitForFinished(60000));
         const QString out = QString::fromUtf8(process.readAllStandardOutput());

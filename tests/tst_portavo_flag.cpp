@@ -1,12 +1,19 @@
 // The launcher's flag file: what counts as installed, and a write that replaces it whole.
 #include "flagfile.h"
 #include "programfolder.h"
+#include "writableplace.h"
 #include "support/unwritablefolder.h"
 
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
+#include <memory>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 using namespace suite;
 using suite::portavo::FlagFile;
@@ -34,6 +41,7 @@ private slots:
     {
         QVERIFY(folder_.isValid());
         setProgramFolder(folder_.path());
+        QDir(flagPath()).removeRecursively();  // a folder left in its place
         QFile::remove(flagPath());
     }
 
@@ -99,6 +107,82 @@ private slots:
         QVERIFY(!FlagFile().write(1));
         QVERIFY(!QFileInfo::exists(folder_.filePath(QStringLiteral("gone"))));
         QCOMPARE(int(FlagFile().read()), 0);
+    }
+
+    // A write that fails says why, as the user can act on it: the name taken by a folder, a file
+    // made read-only, a folder that isn't there, one closed to this user, and a full disk.
+    void aFailedWriteSaysWhy_data()
+    {
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder takes the name") << "folder" << "같은 이름의 폴더";
+        QTest::newRow("a read-only file") << "read-only file" << "읽기 전용입니다";
+        QTest::newRow("no folder") << "no folder" << "없고 만들 수도 없습니다";
+        // A program folder this user cannot write leaves the flag to the user's data folder; with
+        // the home closed as well, that is the folder the message names.
+        QTest::newRow("a folder closed to this user") << "closed folder" << "data/tavomi-suite 이(가) 없고 만들 수도 없습니다";
+        QTest::newRow("a full disk") << "full disk" << "디스크에 빈 자리가 없습니다";
+    }
+
+    void aFailedWriteSaysWhy()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, reason);
+        const auto restore = qScopeGuard([this] { setProgramFolder(folder_.path()); });
+        QTemporaryDir disk;
+        bool mounted = false;
+        const auto unmount = qScopeGuard([&] {
+            if (mounted)
+                ::umount(QFile::encodeName(disk.path()).constData());
+        });
+        std::function<void()> restoreData = [] {};
+        const auto restoreDataAtEnd = qScopeGuard([&] { restoreData(); });
+        std::unique_ptr<testing::UnwritableFolder> closed;
+        if (blocker == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(flagPath()));
+        } else if (blocker == QLatin1String("read-only file")) {
+            put("0\r\n");
+            QVERIFY(QFile::setPermissions(flagPath(), QFileDevice::ReadOwner | QFileDevice::ReadOther));
+            if (::geteuid() == 0)
+                QSKIP("root writes a read-only file all the same");
+        } else if (blocker == QLatin1String("no folder")) {
+            setProgramFolder(folder_.filePath(QStringLiteral("gone")));
+        } else if (blocker == QLatin1String("closed folder")) {
+            // A folder writable when the run starts, then closed to this user along with the home.
+            QVERIFY(QDir().mkpath(folder_.filePath(QStringLiteral("closed"))));
+            setProgramFolder(folder_.filePath(QStringLiteral("closed")));
+            QCOMPARE(writablePath(QStringLiteral("\\체크.txt")), folder_.filePath(QStringLiteral("closed/체크.txt")));
+            // The user's data folder would be made inside it, so it cannot be made either.
+            const QByteArray data = qgetenv("XDG_DATA_HOME");
+            qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.filePath(QStringLiteral("closed/data"))));
+            restoreData = [data] { data.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", data); };
+            closed = std::make_unique<testing::UnwritableFolder>(folder_.filePath(QStringLiteral("closed")),
+                                                                 QStringList{folder_.path()});
+            if (!closed->whyNot().isEmpty())
+                QFAIL(qPrintable(QStringLiteral("no unwritable folder to test with: ") + closed->whyNot()));
+        } else {
+            // A small disk of this test's own, filled to the last block, in a mount namespace of its
+            // own so it never shows outside the test.
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::mount("tmpfs", QFile::encodeName(disk.path()).constData(), "tmpfs", 0, "size=16k") != 0)
+                QSKIP("no disk of the test's own to fill (needs root)");
+            mounted = true;
+            QFile fill(disk.filePath(QStringLiteral("fill")));
+            QVERIFY(fill.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (fill.write(block) == block.size() && fill.flush()) {
+            }
+            fill.close();
+            setProgramFolder(disk.path());
+        }
+        QVERIFY(!FlagFile().write(FlagFile::Installed));
+        const QString why = FlagFile().whyNotWritten();
+        QVERIFY2(why.contains(reason), qPrintable(why));
+        closed.reset();
+        if (blocker == QLatin1String("full disk")) {
+            QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList{"fill"});  // the trial copy is gone too
+        }
     }
 
     // An installed copy, whose folder can't be written: the flag is read from the shipped file

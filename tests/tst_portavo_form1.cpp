@@ -6,9 +6,11 @@
 #include "form1.h"
 #include "form2.h"
 #include "programfolder.h"
+#include "support/unwritablefolder.h"
 #include "twips.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -48,6 +50,13 @@ private:
         QFile file(path(relative));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
+    }
+    // An installer as the build leaves it: a program that can be started.
+    void putProgram(const QString& relative)
+    {
+        put(relative);
+        QFile file(path(relative));
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
     }
     QByteArray flag() const
     {
@@ -164,6 +173,8 @@ private slots:
     {
         QFETCH(QList<int>, rows);
         QFETCH(bool, checked);
+        for (const QString& file : InstallerFiles)
+            putProgram(file);
         auto form = startByHand();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->Timer1Tick();
@@ -226,6 +237,84 @@ private slots:
         fakes_->dialogs.answers = {Dialogs::Answer::No};
         clickAt(form.get(), QRect(3720, 360, 3000, 750));
         QCOMPARE(messages().size(), 2);
+    }
+
+    // The installers deleted by finish with Check2 and No: every row says in Korean that its
+    // program is gone, every time, and starts nothing; rows whose program is there still start it.
+    void rowsOfDeletedCheckersSaySo()
+    {
+        for (const QString& file : InstallerFiles)
+            putProgram(file);
+        auto form = start();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        clickAt(form.get(), RowPlaces[0]);
+        QCOMPARE(fakes_->programs.started, QStringList{path(InstallerFiles[0])});
+        QVERIFY(fakes_->dialogs.messages.empty());
+
+        test::click(form->Check2);
+        fakes_->dialogs.answers = {Dialogs::Answer::No};
+        clickAt(form.get(), QRect(3720, 360, 3000, 750));
+        putProgram(InstallerFiles[2]);  // one brought back by hand
+        fakes_->programs.started.clear();
+        fakes_->dialogs.messages.clear();
+        for (int round = 0; round < 2; ++round)
+            for (int row = 0; row < InstallerFiles.size(); ++row)
+                clickAt(form.get(), RowPlaces[row]);
+
+        QCOMPARE(fakes_->programs.started, QStringList(2, path(InstallerFiles[2])));
+        QCOMPARE(int(fakes_->dialogs.messages.size()), 8);
+        for (const auto& shown : fakes_->dialogs.messages) {
+            QVERIFY2(shown.text.contains(QStringLiteral("더 이상 없습니다")), qPrintable(shown.text));
+            QCOMPARE(shown.icon, Dialogs::Icon::Warning);
+        }
+        QVERIFY(fakes_->dialogs.messages[0].text.contains(QStringLiteral("MSAgent")));
+        QVERIFY(fakes_->dialogs.messages[3].text.contains(QStringLiteral("spchapi")));
+        QVERIFY(form->isVisible());
+        QCOMPARE(fakes_->programs.quits, 0);
+    }
+
+    // "설치 마침" and Yes where the flag file can't be written: the user is told why, and
+    // Kairel starts all the same.
+    void finishTellsAFailedRecord_data()
+    {
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder takes the name") << "folder" << "같은 이름의 폴더";
+        QTest::newRow("read-only folder, unwritable home") << "read-only" << "만들 수도 없습니다";
+    }
+
+    void finishTellsAFailedRecord()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, reason);
+        putProgram(QStringLiteral("Kairel"));
+        std::unique_ptr<testing::UnwritableFolder> program, home;
+        QTemporaryDir data;
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
+        if (blocker == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path(QStringLiteral("체크.txt"))));
+        } else {
+            qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+            program = std::make_unique<testing::UnwritableFolder>(folder_->path());
+            home = std::make_unique<testing::UnwritableFolder>(data.path());
+            if (!program->whyNot().isEmpty() || !home->whyNot().isEmpty())
+                QFAIL(qPrintable(QStringLiteral("no unwritable folder to test with: ") + program->whyNot()
+                                 + home->whyNot()));
+        }
+        auto form = start();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        clickAt(form.get(), QRect(3720, 360, 3000, 750));
+
+        QCOMPARE(messages().size(), 2);
+        QCOMPARE(messages()[0], QStringLiteral("설치는 모두 하셨습니까?"));
+        const auto& told = fakes_->dialogs.messages[1];
+        QVERIFY2(told.text.startsWith(QStringLiteral("설치를 마쳤는지를 기록하지 못했습니다")), qPrintable(told.text));
+        QVERIFY2(told.text.contains(reason), qPrintable(told.text));
+        QCOMPARE(told.icon, Dialogs::Icon::Warning);
+        QCOMPARE(told.buttons, Dialogs::Buttons::Ok);
+        QCOMPARE(fakes_->programs.started, QStringList{path(QStringLiteral("Kairel"))});
+        QCOMPARE(fakes_->programs.quits, 1);
     }
 
     // Names that lead out of the program folder: a linked util folder is left alone, and a

@@ -27,7 +27,7 @@ BUILD=(
   cmake g++ make pkg-config ccache
   qt6-base-dev qt6-base-dev-tools
   libhangul-dev libsdl2-dev libsdl2-mixer-dev libespeak-ng-dev
-  libx11-dev libxcb1-dev
+  libx11-dev libxcb1-dev libfontconfig-dev
   xvfb xauth xdotool x11-utils imagemagick procps openbox
   desktop-file-utils appstream
   weston

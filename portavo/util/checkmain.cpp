@@ -4,6 +4,7 @@
 #include "koreanui.h"
 
 #include "programfolder.h"
+#include "sessionbus.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
                                        ? "xcb;wayland;offscreen"
                                        : "offscreen");
+    suite::keepSessionBusFromStarting();
     QApplication app(argc, argv);
     suite::installKoreanUi(app);
     // These programs live in util/ of the program folder.

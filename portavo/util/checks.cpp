@@ -13,6 +13,7 @@
 
 #include <SDL_mixer.h>
 #include <espeak-ng/speak_lib.h>
+#include <fontconfig/fontconfig.h>
 
 namespace suite::portavo {
 namespace {
@@ -40,6 +41,29 @@ Finding program(const QString& relativeExe, const QString& name)
             {},
             QStringLiteral("프로그램 폴더가 온전하지 않습니다. 프로그램 모음의 원본 폴더에서 ./run 으로 다시 "
                            "만들거나 cmake --install 로 다시 설치하세요.")};
+}
+
+// Every name of every installed font, in each language it has one: fontconfig lists 나눔고딕
+// first in a Korean locale and NanumGothic elsewhere, and Qt's database keeps only one of them.
+QStringList installedFontNames()
+{
+    QStringList names = QFontDatabase::families();
+    FcPattern* any = FcPatternCreate();
+    FcObjectSet* family = FcObjectSetBuild(FC_FAMILY, nullptr);
+    if (FcFontSet* fonts = any && family ? FcFontList(nullptr, any, family) : nullptr) {
+        for (int i = 0; i < fonts->nfont; ++i) {
+            FcChar8* name = nullptr;
+            for (int k = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, k, &name) == FcResultMatch; ++k)
+                names << QString::fromUtf8(reinterpret_cast<const char*>(name));
+        }
+        FcFontSetDestroy(fonts);
+    }
+    if (family)
+        FcObjectSetDestroy(family);
+    if (any)
+        FcPatternDestroy(any);
+    names.removeDuplicates();
+    return names;
 }
 
 // The samples the engine has spoken into the check's callback.
@@ -76,7 +100,7 @@ Report checkCharacterRuntime(const CharacterRuntimeProbe& probe)
 Report checkKoreanData(const KoreanDataProbe& probe)
 {
     Report report{QStringLiteral("캐릭터 한국어 데이터"), {}};
-    const QStringList families = probe.fontFamilies.isEmpty() ? QFontDatabase::families() : probe.fontFamilies;
+    const QStringList families = probe.fontFamilies.isEmpty() ? installedFontNames() : probe.fontFamilies;
     const auto font = [&](const QString& family, const QString& standsFor) {
         const bool present = families.contains(family);
         report.findings.push_back({QStringLiteral("한글 글꼴 %1 (%2 대신)").arg(family, standsFor), present,

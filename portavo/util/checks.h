@@ -18,7 +18,7 @@ Report checkCharacterRuntime(const CharacterRuntimeProbe& probe = {});
 
 // 2. Its Korean: the fonts that stand in for 굴림, 돋움 and 바탕체, and Qt's Korean buttons.
 struct KoreanDataProbe {
-    QStringList fontFamilies;  // empty: the fonts installed
+    QStringList fontFamilies;  // every name of every font; empty: the fonts installed
     QString translationsPath = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 };
 Report checkKoreanData(const KoreanDataProbe& probe = {});

@@ -3,6 +3,7 @@
 #include "assistant.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
@@ -55,7 +56,7 @@ QPixmap lampPicture(int size)
     return pixmap;
 }
 
-// The corner window: the lamp on its own, always on top, opening the menu on any click.
+// The corner window: the lamp on its own, always on top, opening the menu on a left or right click.
 class Lamp : public QWidget {
 public:
     explicit Lamp(CharacterReach& reach) : reach_(reach)
@@ -76,9 +77,22 @@ protected:
         QPainter painter(this);
         painter.drawPixmap(0, 0, picture_);
     }
+    // The left button opens the menu on press. The right one is the platform's context-menu
+    // request, which comes on press or on release as the platform has it, and also from the
+    // keyboard's menu key: the menu opens there, once.
     void mousePressEvent(QMouseEvent* event) override
     {
+        if (event->button() == Qt::RightButton) {
+            event->ignore();
+            return;
+        }
         emit reach_.menuRequested(event->globalPosition().toPoint());
+        event->accept();
+    }
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        emit reach_.menuRequested(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                              : mapToGlobal(rect().center()));
         event->accept();
     }
     // The lamp is the way back to the character: it goes only when the character comes back.

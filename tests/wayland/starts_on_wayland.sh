@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# In a Wayland session with no X server at all (weston, headless): each program starts on Wayland
-# itself, says so once on stderr, and keeps running. Usage: starts_on_wayland.sh SUITE_DIR
+# In a Wayland session with no X server at all (weston, headless), or with a DISPLAY that names
+# no X server: each program starts on Wayland itself, says so once on stderr, and keeps running.
+# Usage: starts_on_wayland.sh SUITE_DIR
 set -euo pipefail
 suite=$1
 runtime=$(mktemp -d)
@@ -24,15 +25,19 @@ if [ ! -S "$runtime/suite-test" ]; then
 fi
 export WAYLAND_DISPLAY=suite-test
 
+free=90
+while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
+
 failed=0
+for display in "" ":$free"; do
 for program in Portavo Kairel Tavomi; do
     log=$runtime/$program.log
-    "$suite/$program" >"$log" 2>&1 &
+    DISPLAY=$display "$suite/$program" >"$log" 2>&1 &
     pid=$!
     pids+=("$pid")
     sleep 5
     if ! kill -0 "$pid" 2>/dev/null; then
-        echo "$program: ended within 5 s on Wayland:"; cat "$log"; failed=1; continue
+        echo "$program (DISPLAY=$display): ended within 5 s on Wayland:"; cat "$log"; failed=1; continue
     fi
     said=$(grep -c "Wayland로 바로 실행합니다" "$log" || true)
     if [ "$said" != 1 ]; then
@@ -43,6 +48,7 @@ for program in Portavo Kairel Tavomi; do
     fi
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "$program: started on Wayland and kept running"
+    echo "$program (DISPLAY=$display): started on Wayland and kept running"
+done
 done
 exit $failed
