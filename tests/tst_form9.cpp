@@ -492,6 +492,42 @@ private slots:
         for (const FormTimer* t : gameTimers())
             QVERIFY(!t->isEnabled());
     }
+
+    // The place and time boxes of the finishers lie closer than a line apart, one under the other
+    // down the lanes: the words drawn in them must not run into one another.
+    void placesAndTimesDoNotOverlap()
+    {
+        open();
+        const QList<QLabel*> places = placeLabels(), times = timeLabels();
+        // The rows of the window on which a label draws ink.
+        const auto inkRows = [this](QLabel* label) {
+            QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            label->render(&image, {}, {}, QWidget::DrawChildren);
+            int top = INT_MAX, bottom = INT_MIN;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) > 0) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            const int at = label->mapTo(form, QPoint()).y();
+            return std::pair{top + at, bottom + at};
+        };
+        QList<QLabel*> downTheLanes;
+        for (qsizetype i = 0; i < places.size(); ++i) {
+            places[i]->setText(u"%1등"_qs.arg(i + 1));
+            times[i]->setText(u"35초"_qs);
+            downTheLanes << places[i] << times[i];
+        }
+        for (qsizetype i = 0; i + 1 < downTheLanes.size(); ++i) {
+            const auto [upperTop, upperBottom] = inkRows(downTheLanes[i]);
+            const auto [lowerTop, lowerBottom] = inkRows(downTheLanes[i + 1]);
+            QVERIFY2(upperTop <= upperBottom && lowerTop <= lowerBottom, "nothing drawn");
+            QVERIFY2(upperBottom < lowerTop, qPrintable(u"label %1 ends at %2, the next starts at %3"_qs.arg(i)
+                                                            .arg(upperBottom).arg(lowerTop)));
+        }
+    }
 };
 
 QTEST_MAIN(TestForm9)

@@ -117,9 +117,6 @@ Form9::Form9(ScreenHost& menu) : ModeScreen(menu, raceLayout()), round_(menu.ser
     for (size_t i = 0; i < places_.size(); ++i) {
         places_[i] = newLabel(this, QRect(MarkLeft, PlaceTop[i], 495, 255), {}, small);
         times_[i] = newLabel(this, QRect(MarkLeft, TimeTop[i], 495, 255), {}, small);
-        // A runner's time box starts under its place's by less than a line: the place keeps the
-        // top of its box and the time the bottom of its own, so the two never overlap.
-        times_[i]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         places_[i]->hide();
         times_[i]->hide();
     }
