@@ -1,4 +1,5 @@
-// Acid Rain: the rain timer at 10 ms; the level messages and "Game over" stop it until closed.
+// Acid Rain: the rain timer at the interval of the screen's table; the level messages and "Game
+// over" stop it until closed.
 #include "acidrainround.h"
 #include "soaks.h"
 #include "typist.h"
@@ -15,7 +16,7 @@ public:
           typistKorean_(player_, korean_, KoreanCount), typistEnglish_(player_, english_, EnglishCount),
           round_(roundRandom_)
     {
-        rain_ = schedule_.add(10, [this] { rainTick(); });
+        rain_ = schedule_.add(rainTimer().intervalMs, [this] { rainTick(); });
     }
 
     Report run(Ms hour)
@@ -33,16 +34,23 @@ public:
                            .arg(cleared_)
                            .arg(levelMessages_)
                            .arg(highestLevel_);
-        report.method = QStringLiteral(
-            "AcidRainRound ticked every 10 ms while the rain falls; Korean and English lists, the three "
-            "difficulties, typists of 50 to 95 % accuracy at 0.4 to 3 s a word; Game over and level boxes "
-            "closed after 1 to 4 s, the high scores now and then in mid-game, words typed between games");
+        report.method = QStringLiteral("AcidRainRound ticked every %1 ms while the rain falls; Korean and English "
+                                       "lists, the three difficulties, typists of 50 to 95 % accuracy at 0.4 to 3 s a "
+                                       "word; Game over and level boxes closed after 1 to 4 s, the high scores now and "
+                                       "then in mid-game, words typed between games")
+                            .arg(rainTimer().intervalMs);
         return report;
     }
 
 private:
     static constexpr int KoreanCount = 200;
     static constexpr int EnglishCount = 100;
+
+    // The round's one timer; the screen's other only locks the choices.
+    static const tavomi::AcidRainRound::Timer& rainTimer()
+    {
+        return *timerFor(tavomi::AcidRainRound::Timers, tavomi::AcidRainRound::Step::Rain);
+    }
 
     void chooseList(bool korean)
     {
@@ -57,7 +65,7 @@ private:
         // Between games the player may take the other list and another difficulty.
         if (player_.chance(0.2))
             chooseList(!korean_mode_);
-        difficulty_ = static_cast<tavomi::Difficulty>(player_.below(3));
+        difficulty_ = static_cast<tavomi::Difficulty>(player_.below(tavomi::Difficulties));
         accuracy_ = 0.5 + 0.45 * player_.next();
         slowest_ = player_.between(400, 3000);
         round_.start(korean_mode_);

@@ -1,28 +1,39 @@
-// The race: five runners and the player's watch at 30 ms, the pace at 100 ms, the commentary at
-// 200 ms, the clock at 1 s, the animation at 10 ms, each while the round says it runs.
+// The race: the runners, the player's finish watch, the pace, the commentary, the clock and the
+// animation at the intervals of the screen's table, each while the round says it runs.
 #include "raceround.h"
 #include "soaks.h"
 #include "typist.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace suite::soak {
 namespace {
 
 class RaceSoak {
+    using Round = tavomi::RaceRound;
+    using Step = Round::Step;
+
 public:
     RaceSoak(quint64 seed, WordList words)
         : roundRandom_(seed), player_(seed ^ 0xC3C3), words_(std::move(words)),
           typist_(player_, words_, Round::WordPositions), round_(roundRandom_)
     {
-        for (int i = 0; i < Round::Player; ++i)
-            runnerTimers_[static_cast<size_t>(i)] =
-                schedule_.add(30, [this, i] { afterStep(i, round_.runnerTick(i)); });
-        runnerTimers_[Round::Player] = schedule_.add(30, [this] { afterStep(Round::Player, round_.playerWatch()); });
-        pace_ = schedule_.add(100, [this] { round_.pace(); });
-        commentary_ = schedule_.add(200, [this] { commentaryTick(); });
-        clock_ = schedule_.add(1000, [this] { round_.clockTick(); });
-        animation_ = schedule_.add(10, [this] { round_.animate(); });
+        // The settings lock only shows on the screen: the round has no step for it.
+        for (const Round::Timer& timer : Round::Timers) {
+            std::function<void()> tick;
+            switch (timer.step) {
+            case Step::Runner: tick = [this, i = timer.index] { afterStep(i, round_.runnerTick(i)); }; break;
+            case Step::FinishWatch: tick = [this] { afterStep(Round::Player, round_.playerWatch()); }; break;
+            case Step::Pace: tick = [this] { round_.pace(); }; break;
+            case Step::Commentary: tick = [this] { commentaryTick(); }; break;
+            case Step::Clock: tick = [this] { round_.clockTick(); }; break;
+            case Step::Animation: tick = [this] { round_.animate(); }; break;
+            case Step::SettingsLock: continue;
+            }
+            timers_.push_back({timer, schedule_.add(timer.intervalMs, std::move(tick))});
+        }
     }
 
     Report run(Ms hour)
@@ -38,23 +49,27 @@ public:
                            .arg(victories_)
                            .arg(sendOffs_)
                            .arg(sent_);
-        report.method = QStringLiteral(
-            "RaceRound's runner, pace, commentary, clock and animation timers at 30, 100, 200, 1000 and 10 ms; "
-            "the three difficulties, typists of 10 to 95 % accuracy (the worst get sent off) at 0.3 to 2 s a "
-            "word; Re set or GO again after each race, now and then in mid-race");
+        // Runner 1's interval stands for every runner's.
+        const auto interval = [](Step step) {
+            return timerFor(Round::Timers, step, step == Step::Runner ? 0 : -1)->intervalMs;
+        };
+        report.method = QStringLiteral("RaceRound's runner, pace, commentary, clock and animation timers at %1, %2, "
+                                       "%3, %4 and %5 ms; the three difficulties, typists of 10 to 95 % accuracy (the "
+                                       "worst get sent off) at 0.3 to 2 s a word; Re set or GO again after each race, "
+                                       "now and then in mid-race")
+                            .arg(interval(Step::Runner))
+                            .arg(interval(Step::Pace))
+                            .arg(interval(Step::Commentary))
+                            .arg(interval(Step::Clock))
+                            .arg(interval(Step::Animation));
         return report;
     }
 
 private:
-    using Round = tavomi::RaceRound;
-
     void runTimers()
     {
-        for (int i = 0; i < Round::Runners; ++i)
-            schedule_.setEnabled(runnerTimers_[static_cast<size_t>(i)], round_.runner(i).racing);
-        for (int t : {pace_, commentary_, clock_})
-            schedule_.setEnabled(t, round_.timing());
-        schedule_.setEnabled(animation_, round_.animating());
+        for (const auto& [timer, id] : timers_)
+            schedule_.setEnabled(id, round_.runs(timer));
     }
 
     void go()
@@ -64,7 +79,7 @@ private:
             return;
         }
         if (player_.chance(0.3))
-            round_.setDifficulty(static_cast<Round::Difficulty>(player_.below(3)));
+            round_.setDifficulty(static_cast<tavomi::Difficulty>(player_.below(tavomi::Difficulties)));
         // Most players type well; a few type so badly that they are sent off.
         accuracy_ = player_.chance(0.15) ? 0.1 : 0.5 + 0.45 * player_.next();
         slowest_ = player_.between(300, 2000);
@@ -153,8 +168,6 @@ private:
         for (int i = 0; i < Round::Runners; ++i) {
             const Round::Runner& r = round_.runner(i);
             anyRacing = anyRacing || r.racing;
-            if (schedule_.enabled(runnerTimers_[static_cast<size_t>(i)]) != r.racing)
-                fail(QStringLiteral("runner %1's timer and the round disagree").arg(i + 1));
             if (r.place < 0 || r.place > Round::Runners)
                 fail(QStringLiteral("runner %1 in place %2").arg(i + 1).arg(r.place));
             if (r.place > 0) {
@@ -167,6 +180,9 @@ private:
             if (i != Round::Player && (r.left < Round::StartLine || r.left > Round::AfterFinish))
                 fail(QStringLiteral("runner %1 at %2 twips").arg(i + 1).arg(r.left));
         }
+        for (const auto& [timer, id] : timers_)
+            if (schedule_.enabled(id) != round_.runs(timer))
+                fail(QStringLiteral("Timer%1 and the round disagree").arg(timer.number));
         if (anyRacing != (phase == Round::Phase::Racing))
             fail(QStringLiteral("phase %1 with %2 runner racing").arg(int(phase)).arg(anyRacing ? "a" : "no"));
         if (round_.timing() && phase != Round::Phase::Racing && phase != Round::Phase::Finished)
@@ -188,8 +204,7 @@ private:
     Typist typist_;
     Round round_;
     Schedule schedule_;
-    std::array<int, Round::Runners> runnerTimers_{};
-    int pace_ = -1, commentary_ = -1, clock_ = -1, animation_ = -1;
+    std::vector<std::pair<Round::Timer, int>> timers_;  // the round's and their ids in the schedule
     double accuracy_ = 0.8;
     Ms slowest_ = 1500;
     int races_ = 0, finished_ = 0, victories_ = 0, sendOffs_ = 0;

@@ -1,9 +1,10 @@
-// War: timers 1 to 16 at 100 ms (1 the line, 2 to 13 the player's soldiers, 15 and 16 the
+// War: the round's timers as the screen's table gives them (the line, the player's soldiers, the
 // enemy's), in the screen's order; a lost war waits behind two boxes, a won one behind one.
 #include "soaks.h"
 #include "typist.h"
 #include "warround.h"
 
+#include <functional>
 #include <vector>
 
 namespace suite::soak {
@@ -15,24 +16,23 @@ public:
         : roundRandom_(seed), player_(seed ^ 0x5A5A), words_(std::move(words)),
           typist_(player_, words_, tavomi::WarRound::WordCount), round_(roundRandom_)
     {
-        // The screen's timer n for each soldier: slot 0 is timer 9, slots 1 to 7 timers 2 to 8,
-        // slots 8 to 11 timers 10 to 13.
-        std::array<int, 17> byNumber{};
-        byNumber.fill(-1);
-        for (int n = 1; n <= 16; ++n) {
-            if (n == 1)
-                byNumber[1] = schedule_.add(100, [this] { lineTick(); });
-            else if (n >= 2 && n <= 13) {
-                const int slot = n == 9 ? 0 : (n <= 8 ? n - 1 : n - 2);
-                byNumber[static_cast<size_t>(n)] = schedule_.add(100, [this, slot] { unitTick(slot); });
-            } else if (n >= 15) {
-                const int slot = n - 15;
-                byNumber[static_cast<size_t>(n)] = schedule_.add(100, [this, slot] { enemyTick(slot); });
+        // The enemy's strength and the settings lock only show on the screen: the round has no
+        // step for them.
+        using Step = tavomi::WarRound::Step;
+        for (const tavomi::WarRound::Timer& timer : tavomi::WarRound::Timers) {
+            std::function<void()> tick;
+            switch (timer.step) {
+            case Step::Line: tick = [this] { lineTick(); }; break;
+            case Step::Unit: tick = [this, slot = timer.index] { unitTick(slot); }; break;
+            case Step::Enemy: tick = [this, slot = timer.index] { enemyTick(slot); }; break;
+            case Step::Strength:
+            case Step::SettingsLock: continue;
             }
+            const int id = schedule_.add(timer.intervalMs, std::move(tick));
+            timers_.push_back(id);
+            if (timer.step == Step::Line)
+                line_ = id;
         }
-        for (int id : byNumber)
-            if (id >= 0)
-                timers_.push_back(id);
     }
 
     Report run(Ms hour)
@@ -50,10 +50,12 @@ public:
                            .arg(sent_)
                            .arg(hits_)
                            .arg(arrivals_);
-        report.method = QStringLiteral(
-            "WarRound's 15 game timers every 100 ms in the screen's order; the three creep options, typists of "
-            "40 to 95 % accuracy at 0.4 to 3 s a word, answers also between wars; boxes closed after 1 to 4 s, "
-            "a reset in mid-war now and then");
+        report.method = QStringLiteral("WarRound's %1 game timers every %2 ms in the screen's order; the three "
+                                       "creep options, typists of 40 to 95 % accuracy at 0.4 to 3 s a word, answers "
+                                       "also between wars; boxes closed after 1 to 4 s, a reset in mid-war now and "
+                                       "then")
+                            .arg(timers_.size())
+                            .arg(timerFor(tavomi::WarRound::Timers, tavomi::WarRound::Step::Line)->intervalMs);
         return report;
     }
 
@@ -66,7 +68,7 @@ private:
 
     void startWar()
     {
-        bound_ = tavomi::creepBound(1 + player_.below(3));
+        bound_ = tavomi::creepBound(static_cast<tavomi::Difficulty>(player_.below(tavomi::Difficulties)));
         accuracy_ = 0.4 + 0.55 * player_.next();
         slowest_ = player_.between(400, 3000);
         round_.start();
@@ -170,7 +172,7 @@ private:
         const Phase phase = round_.phase();
         if (phase != Phase::Idle && phase != Phase::Running && phase != Phase::Ended)
             fail(QStringLiteral("phase %1").arg(int(phase)));
-        if (round_.running() != schedule_.enabled(timers_.front()))
+        if (round_.running() != schedule_.enabled(line_))
             fail(QStringLiteral("the line's timer and the phase disagree"));
         if (round_.word().trimmed().isEmpty())
             fail(QStringLiteral("a blank word to type"));
@@ -200,7 +202,8 @@ private:
     Typist typist_;
     tavomi::WarRound round_;
     Schedule schedule_;
-    std::vector<int> timers_;  // the line's first
+    std::vector<int> timers_;
+    int line_ = -1;
     int bound_ = 20;
     double accuracy_ = 0.8;
     Ms slowest_ = 2000;

@@ -1,5 +1,5 @@
-// Word Catch: 32 slot timers at the intervals the round draws, the clock at 1 s; behind the two
-// closing boxes everything goes on moving.
+// Word Catch: the screen's timers by the round's table, the 32 slot timers at the intervals the
+// round draws; behind the two closing boxes everything goes on moving.
 #include "soaks.h"
 #include "typist.h"
 #include "wordcatchround.h"
@@ -11,15 +11,16 @@ namespace suite::soak {
 namespace {
 
 class WordCatchSoak {
+    using Round = tavomi::WordCatchRound;
+
 public:
     WordCatchSoak(quint64 seed, WordList words)
         : roundRandom_(seed), player_(seed ^ 0x3C3C), words_(std::move(words)), typist_(player_, words_, WordCount),
           round_(roundRandom_)
     {
-        using Round = tavomi::WordCatchRound;
-        for (int timer = 1; timer <= Round::Clock; ++timer)
-            timers_[static_cast<size_t>(timer)] = schedule_.add(
-                timer == Round::Clock ? Round::ClockInterval : 0, [this, timer] { tick(timer); });
+        for (const Round::Timer& timer : Round::Timers)
+            timers_[static_cast<size_t>(timer.number)] =
+                schedule_.add(timer.intervalMs, [this, timer] { tick(timer); });
     }
 
     Report run(Ms hour)
@@ -37,16 +38,17 @@ public:
                            .arg(sent_)
                            .arg(typedIdle_)
                            .arg(caught_);
-        report.method = QStringLiteral(
-            "WordCatchRound's 32 slot timers at the intervals it draws and its 1 s clock; limits of 10 to 120 s "
-            "and odd ones (0, 2.5, -5, none) that never reach 0, ended by Reset; typists of 50 to 95 % accuracy "
-            "at 0.4 to 3 s a word; the closing boxes open 1 to 4 s each while the words move on, words typed "
-            "between games");
+        report.method = QStringLiteral("WordCatchRound's %1 slot timers at the intervals it draws and its %2 s "
+                                       "clock; limits of 10 to 120 s and odd ones (0, 2.5, -5, none) that never reach "
+                                       "0, ended by Reset; typists of 50 to 95 % accuracy at 0.4 to 3 s a word; the "
+                                       "closing boxes open 1 to 4 s each while the words move on, words typed between "
+                                       "games")
+                            .arg(Round::SlotTimers)
+                            .arg(timerFor(Round::Timers, Round::Step::Clock)->intervalMs / 1000);
         return report;
     }
 
 private:
-    using Round = tavomi::WordCatchRound;
     static constexpr int WordCount = 200;
 
     int timer(int n) const { return timers_[static_cast<size_t>(n)]; }
@@ -79,11 +81,11 @@ private:
         schedule_.playerIn(typist_.pause(slowest_), [this] { typeWord(); });
     }
 
-    void tick(int n)
+    void tick(const Round::Timer& ticked)
     {
-        if (n != Round::Clock) {
-            round_.slotTimerTick(n);
-            const int slot = Round::slotOf(n);
+        if (ticked.step != Round::Step::Clock) {
+            round_.slotTimerTick(ticked.number);
+            const int slot = ticked.index;
             for (int t : {Round::risingTimer(slot), Round::fallingTimer(slot)})
                 schedule_.setEnabled(timer(t), round_.timerRunning(t));
             return;
