@@ -11,6 +11,7 @@ using namespace suite::tavomi;
 using Phase = AcidRainRound::Phase;
 
 Q_DECLARE_METATYPE(suite::tavomi::Difficulty)
+Q_DECLARE_METATYPE(suite::tavomi::AcidRainRound::Step)
 
 namespace {
 
@@ -397,6 +398,29 @@ private slots:
         drawSeven();
         round->levelMessageClosed();
         QCOMPARE(round->phase(), Phase::Raining);
+    }
+
+    // The screen's two timers: the rain every 10 ms, the choice lock every 100 ms.
+    void timerTable_data()
+    {
+        using Step = AcidRainRound::Step;
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("the rain") << Step::Rain << 1 << 10;
+        QTest::newRow("the choice lock") << Step::ChoiceLock << 2 << 100;
+    }
+
+    void timerTable()
+    {
+        QFETCH(AcidRainRound::Step, step);
+        QFETCH(int, number);
+        QFETCH(int, interval);
+        QCOMPARE(int(AcidRainRound::Timers.size()), 2);
+        const AcidRainRound::Timer* timer = timerFor(AcidRainRound::Timers, step);
+        QVERIFY(timer);
+        QCOMPARE(timer->number, number);
+        QCOMPARE(timer->intervalMs, interval);
     }
 };
 

@@ -553,6 +553,44 @@ private slots:
             QVERIFY(!said.isEmpty());
     }
 
+    // Each soldier marches at the tick of its own timer and at no other's; the front line's timer
+    // is left out, as it draws from the generator.
+    void eachSoldierMarchesOnItsOwnTimer_data()
+    {
+        QTest::addColumn<bool>("enemy");
+        QTest::addColumn<int>("slot");
+        for (int slot = 0; slot < Form7::Units; ++slot)
+            QTest::addRow("soldier %d", slot) << false << slot;
+        for (int slot = 0; slot < Form7::Enemies; ++slot)
+            QTest::addRow("enemy %d", slot) << true << slot;
+    }
+
+    void eachSoldierMarchesOnItsOwnTimer()
+    {
+        QFETCH(bool, enemy);
+        QFETCH(int, slot);
+        open();
+        clickGo();
+        if (enemy) {
+            enemySlot(slot);
+            drawWord(1);
+            type(u"xx"_qs);
+            enter();
+        } else {
+            typeRight(1, slot, 1);
+        }
+        QLabel* soldier = enemy ? form->Label13[size_t(slot)] : form->Label1[size_t(slot)];
+        const int own = enemy ? Form7::enemyTimer(slot) : Form7::unitTimer(slot);
+        const int before = soldier->x();
+        for (int n = 2; n <= 17; ++n)
+            if (n != own)
+                emit form->Timer[size_t(n)]->tick();
+        QCOMPARE(soldier->x(), before);
+        emit form->Timer[size_t(own)]->tick();
+        QCOMPARE(soldier->x(), enemy ? px(400) : px(7600));
+        QVERIFY(fakes->random.values.empty());
+    }
+
     // Every caption the war writes stands whole in its label.
     void everyCaptionStandsWhole()
     {

@@ -235,6 +235,36 @@ private slots:
         QCOMPARE(form->Label1->text(), word);
     }
 
+    // Each runner runs at the tick of its own timer and no other moves; the pace, the clock and
+    // the animation follow their own timers too.
+    void eachTimerDrivesItsStep_data()
+    {
+        QTest::addColumn<int>("runner");
+        for (int runner = 0; runner < P; ++runner)
+            QTest::addRow("runner %d", runner + 1) << runner;
+    }
+
+    void eachTimerDrivesItsStep()
+    {
+        QFETCH(int, runner);
+        open();
+        go();
+        for (int i = 0; i < P; ++i)
+            fakes->random.values.push_back(0.9999);
+        emit form->Timer7->tick();
+        QCOMPARE(form->round().speed(runner), 29);  // "중급자": below 30
+        next(20, 29);
+        emit gameTimers().at(runner)->tick();
+        for (int i = 0; i < RaceRound::Runners; ++i)
+            QCOMPARE(form->round().runner(i).left, RaceRound::StartLine + (i == runner ? 20 : 0));
+        emit form->Timer9->tick();
+        QCOMPARE(form->round().seconds(), 1);
+        emit form->Timer11->tick();
+        emit form->Timer11->tick();
+        QCOMPARE(form->round().runner(runner).frame, 2);
+        QVERIFY(fakes->random.values.empty());
+    }
+
     void typedWordsMoveThePlayer_data()
     {
         QTest::addColumn<bool>("effects");

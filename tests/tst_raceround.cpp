@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace suite;
@@ -15,6 +16,7 @@ using Outcome = RaceRound::SubmitReport::Outcome;
 
 Q_DECLARE_METATYPE(suite::tavomi::RaceRound::Difficulty)
 Q_DECLARE_METATYPE(suite::tavomi::RaceRound::SubmitReport::Outcome)
+Q_DECLARE_METATYPE(suite::tavomi::RaceRound::Step)
 
 namespace {
 
@@ -114,6 +116,16 @@ class TestRaceRound : public QObject {
         QCOMPARE(round->seconds(), 0);
         QVERIFY(!round->timing());
         QVERIFY(!round->answerOpen());
+    }
+
+    // The numbers of the screen's timers the round wants running now.
+    QList<int> timersRunning() const
+    {
+        QList<int> out;
+        for (const RaceRound::Timer& timer : RaceRound::Timers)
+            if (round->runs(timer))
+                out << timer.number;
+        return out;
     }
 
     QList<int> places() const
@@ -594,6 +606,68 @@ private slots:
         QVERIFY(!round->animating());
         QVERIFY(!round->wordShown());
         QCOMPARE(round->commentary(), u"3번이 1등을 하였습니다"_qs);
+    }
+
+    // The screen's timers, each once: the five runners and the player's finish watch at 30 ms,
+    // the pace at 100, the commentary at 200, the clock at 1000, the animation at 10 and the
+    // settings lock at 100.
+    void timerTable_data()
+    {
+        using Step = RaceRound::Step;
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("interval");
+        for (int i = 0; i < P; ++i)
+            QTest::addRow("runner %d", i + 1) << Step::Runner << i << i + 1 << 30;
+        QTest::newRow("the player's finish watch") << Step::FinishWatch << P << 6 << 30;
+        QTest::newRow("the pace") << Step::Pace << -1 << 7 << 100;
+        QTest::newRow("the commentary") << Step::Commentary << -1 << 8 << 200;
+        QTest::newRow("the clock") << Step::Clock << -1 << 9 << 1000;
+        QTest::newRow("the animation") << Step::Animation << -1 << 11 << 10;
+        QTest::newRow("the settings lock") << Step::SettingsLock << -1 << 12 << 100;
+    }
+
+    void timerTable()
+    {
+        QFETCH(RaceRound::Step, step);
+        QFETCH(int, index);
+        QFETCH(int, number);
+        QFETCH(int, interval);
+        QCOMPARE(int(RaceRound::Timers.size()), 11);
+        const RaceRound::Timer* timer = timerFor(RaceRound::Timers, step, index);
+        QVERIFY(timer);
+        QCOMPARE(timer->number, number);
+        QCOMPARE(timer->intervalMs, interval);
+        QCOMPARE(std::count_if(RaceRound::Timers.begin(), RaceRound::Timers.end(),
+                               [&](const RaceRound::Timer& t) { return t.number == number; }),
+                 1);
+    }
+
+    // Which timers run from the window's opening through a race, a finish, a sending-off and a
+    // race run to its end.
+    void timersFollowTheRace()
+    {
+        QCOMPARE(timersRunning(), QList<int>{12});
+        start();
+        QCOMPARE(timersRunning(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12}));
+        fullPace();
+        finish(0);
+        QCOMPARE(timersRunning(), (QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 11, 12}));
+        playerBackTo(RaceRound::SendOffLine);
+        QVERIFY(round->commentaryTick());
+        QCOMPARE(timersRunning(), QList<int>{});  // not even the lock while the box is up
+        round->sendOffClosed();
+        QCOMPARE(timersRunning(), (QList<int>{11, 12}));  // the animation goes on
+
+        start();
+        fullPace();
+        for (int runner = 0; runner < RaceRound::Runners; ++runner)
+            finish(runner);
+        QCOMPARE(round->phase(), Phase::Finished);
+        QCOMPARE(timersRunning(), (QList<int>{7, 8, 9, 12}));
+        round->reset();
+        QCOMPARE(timersRunning(), QList<int>{12});
     }
 };
 

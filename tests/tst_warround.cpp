@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace suite;
@@ -14,6 +15,7 @@ using Verdict = WarRound::Verdict;
 using Phase = WarRound::Phase;
 
 Q_DECLARE_METATYPE(suite::tavomi::WarRound::Outcome)
+Q_DECLARE_METATYPE(suite::tavomi::WarRound::Step)
 
 namespace {
 
@@ -534,6 +536,39 @@ private slots:
             wrong(u"?"_qs, 0, position);
             QVERIFY2(Words.contains(round->word()), qPrintable(QString::number(position)));
         }
+    }
+
+    // The screen's seventeen timers, each once, all at 100 ms: the line, the soldiers' slots
+    // (slot 0 out of turn, on Timer9), the enemy's strength, the enemy's slots and the lock.
+    void timerTable_data()
+    {
+        using Step = WarRound::Step;
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("number");
+        QTest::newRow("the line") << Step::Line << -1 << 1;
+        const std::array<int, WarRound::Units> unitTimers{9, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13};
+        for (int slot = 0; slot < WarRound::Units; ++slot)
+            QTest::addRow("soldier %d", slot) << Step::Unit << slot << unitTimers[size_t(slot)];
+        QTest::newRow("the enemy's strength") << Step::Strength << -1 << 14;
+        QTest::newRow("enemy 0") << Step::Enemy << 0 << 15;
+        QTest::newRow("enemy 1") << Step::Enemy << 1 << 16;
+        QTest::newRow("the settings lock") << Step::SettingsLock << -1 << 17;
+    }
+
+    void timerTable()
+    {
+        QFETCH(WarRound::Step, step);
+        QFETCH(int, index);
+        QFETCH(int, number);
+        QCOMPARE(int(WarRound::Timers.size()), 17);
+        const WarRound::Timer* timer = timerFor(WarRound::Timers, step, index);
+        QVERIFY(timer);
+        QCOMPARE(timer->number, number);
+        QCOMPARE(timer->intervalMs, 100);
+        QCOMPARE(std::count_if(WarRound::Timers.begin(), WarRound::Timers.end(),
+                               [&](const WarRound::Timer& t) { return t.number == number; }),
+                 1);
     }
 };
 

@@ -435,6 +435,26 @@ private slots:
         start();
         QCOMPARE(round->slot(12).top, heights.at(3));
     }
+
+    // The screen's 33 timers by number: Timer1 to Timer16 raise slots 0 to 15, Timer17 to
+    // Timer32 lower them, both idle (interval 0) until a start draws their intervals; Timer33 is
+    // the clock, every second.
+    void timerTable()
+    {
+        QCOMPARE(int(Round::Timers.size()), 33);
+        for (int n = 1; n <= 33; ++n) {
+            const Round::Timer& timer = Round::Timers[size_t(n - 1)];
+            QCOMPARE(timer.number, n);
+            if (n == 33) {
+                QCOMPARE(timer.step, Round::Step::Clock);
+                QCOMPARE(timer.intervalMs, 1000);
+                continue;
+            }
+            QCOMPARE(timer.step, n <= 16 ? Round::Step::Rise : Round::Step::Fall);
+            QCOMPARE(timer.index, (n - 1) % 16);
+            QCOMPARE(timer.intervalMs, 0);
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(TestWordCatchRound)

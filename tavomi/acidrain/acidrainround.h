@@ -1,6 +1,8 @@
 #pragma once
 // Acid Rain's rules, without a widget: the seven falling words, the hits, the lives, the level
 // and the phase of the game.
+#include "difficulty.h"
+#include "gametimer.h"
 #include "random.h"
 #include "wordlist.h"
 
@@ -9,9 +11,6 @@
 #include <array>
 
 namespace suite::tavomi {
-
-// The three difficulties, as the option buttons Option1 to Option3 offer them.
-enum class Difficulty { Expert, Intermediate, Beginner };  // "상급자", "중급자", "초보자"
 
 // The level every choice of word list starts at.
 QString firstLevel();
@@ -33,6 +32,15 @@ public:
     static constexpr int Slots = 7;
     static constexpr int Ground = 3550;  // a word lower than this, in twips, has landed
     static constexpr int Lives = 10;
+
+    // What a tick of one of the screen's timers does: the rain falls, or the screen locks the
+    // choices while it falls.
+    enum class Step { Rain, ChoiceLock };
+    using Timer = GameTimer<Step>;
+    static constexpr std::array<Timer, 2> Timers{{
+        {1, 10, Step::Rain},
+        {2, 100, Step::ChoiceLock},
+    }};
 
     enum class Phase {
         Ready,         // a list was chosen: the words wait, hidden, for the start

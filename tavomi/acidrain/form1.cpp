@@ -127,10 +127,15 @@ Form1::Form1(ScreenHost& menu) : ModeScreen(menu, gameLayout()), round_(menu.ser
     Command5 = modeButton(this, QRect(840, 6600, 2415, 615), QStringLiteral("한글 타자"), QColor(0xFF, 0xC0, 0xC0));
     Command6 = modeButton(this, QRect(3600, 6600, 2535, 615), QStringLiteral("영문 타자"), QColor(0xC0, 0xFF, 0xFF));
 
-    Timer1 = new FormTimer(this, 10, false);
-    Timer2 = new FormTimer(this, 100, true);
-    connect(Timer1, &FormTimer::tick, this, &Form1::Timer1Tick);
-    connect(Timer2, &FormTimer::tick, this, &Form1::Timer2Tick);
+    // The choice lock runs for the window's life; the rain from the start of a game.
+    const auto timer = [this](AcidRainRound::Step step, void (Form1::*tick)()) {
+        const AcidRainRound::Timer* entry = timerFor(AcidRainRound::Timers, step);
+        auto* t = new FormTimer(this, entry->intervalMs, step == AcidRainRound::Step::ChoiceLock);
+        connect(t, &FormTimer::tick, this, tick);
+        return t;
+    };
+    Timer1 = timer(AcidRainRound::Step::Rain, &Form1::Timer1Tick);
+    Timer2 = timer(AcidRainRound::Step::ChoiceLock, &Form1::Timer2Tick);
 
     load();
 }
@@ -243,14 +248,7 @@ void Form1::setKoreanMode(bool korean)
     Command6->setEnabled(korean);
 }
 
-Difficulty Form1::difficulty() const
-{
-    if (Option1->isChecked())
-        return Difficulty::Expert;
-    if (Option3->isChecked())
-        return Difficulty::Beginner;
-    return Difficulty::Intermediate;
-}
+Difficulty Form1::difficulty() const { return chosenDifficulty(*Option1, *Option3); }
 
 // The round's state in the controls. A word's label moves only when its height changes by a
 // whole pixel, and a caption is rewritten only when it changes: most ticks move a word by less,

@@ -172,26 +172,15 @@ Form9::Form9(ScreenHost& menu) : ModeScreen(menu, raceLayout()), round_(menu.ser
         connect(option, &QRadioButton::toggled, this, &Form9::chooseDifficulty);
     Option2->setChecked(true);
 
-    Timer1 = new FormTimer(this, 30, false);
-    Timer2 = new FormTimer(this, 30, false);
-    Timer3 = new FormTimer(this, 30, false);
-    Timer4 = new FormTimer(this, 30, false);
-    Timer5 = new FormTimer(this, 30, false);
-    Timer6 = new FormTimer(this, 30, false);
-    Timer7 = new FormTimer(this, 100, false);
-    Timer8 = new FormTimer(this, 200, false);
-    Timer9 = new FormTimer(this, 1000, false);
-    Timer11 = new FormTimer(this, 10, false);
-    Timer12 = new FormTimer(this, 100, true);
-    runnerTimers_ = {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6};
-    for (int i = 0; i < RaceRound::Player; ++i)
-        connect(runnerTimers_[static_cast<size_t>(i)], &FormTimer::tick, this, [this, i] { RunnerTick(i); });
-    connect(Timer6, &FormTimer::tick, this, &Form9::Timer6Tick);
-    connect(Timer7, &FormTimer::tick, this, &Form9::Timer7Tick);
-    connect(Timer8, &FormTimer::tick, this, &Form9::Timer8Tick);
-    connect(Timer9, &FormTimer::tick, this, &Form9::Timer9Tick);
-    connect(Timer11, &FormTimer::tick, this, &Form9::Timer11Tick);
-    connect(Timer12, &FormTimer::tick, this, &Form9::Timer12Tick);
+    // Each timer runs from the start as the round says (only the settings lock does).
+    for (const RaceRound::Timer& timer : RaceRound::Timers) {
+        auto* t = new FormTimer(this, timer.intervalMs, round_.runs(timer));
+        connect(t, &FormTimer::tick, this, [this, timer] { runStep(timer); });
+        timers_[static_cast<size_t>(timer.number)] = t;
+    }
+    Timer1 = timers_[1], Timer2 = timers_[2], Timer3 = timers_[3], Timer4 = timers_[4];
+    Timer5 = timers_[5], Timer6 = timers_[6], Timer7 = timers_[7], Timer8 = timers_[8];
+    Timer9 = timers_[9], Timer11 = timers_[11], Timer12 = timers_[12];
     // However the window is closed, nothing of the race runs on behind it.
     connect(this, &ModeScreen::unloaded, this, &Form9::stopTimers);
 
@@ -213,15 +202,7 @@ const QPixmap* Form9::frame(int runner, int frame) const
     return &frames_[static_cast<size_t>(runner)][static_cast<size_t>(frame - 1)];
 }
 
-void Form9::chooseDifficulty()
-{
-    if (Option1->isChecked())
-        round_.setDifficulty(RaceRound::Difficulty::Expert);
-    else if (Option3->isChecked())
-        round_.setDifficulty(RaceRound::Difficulty::Beginner);
-    else
-        round_.setDifficulty(RaceRound::Difficulty::Intermediate);
-}
+void Form9::chooseDifficulty() { round_.setDifficulty(chosenDifficulty(*Option1, *Option3)); }
 
 void Form9::Label17Click()
 {
@@ -260,6 +241,19 @@ void Form9::Text1KeyPress(int& keyAscii)
     // The key goes on into the box: a Space stays there as its first character.
 }
 
+void Form9::runStep(const RaceRound::Timer& timer)
+{
+    switch (timer.step) {
+    case RaceRound::Step::Runner: RunnerTick(timer.index); break;
+    case RaceRound::Step::FinishWatch: Timer6Tick(); break;
+    case RaceRound::Step::Pace: Timer7Tick(); break;
+    case RaceRound::Step::Commentary: Timer8Tick(); break;
+    case RaceRound::Step::Clock: Timer9Tick(); break;
+    case RaceRound::Step::Animation: Timer11Tick(); break;
+    case RaceRound::Step::SettingsLock: Timer12Tick(); break;
+    }
+}
+
 void Form9::RunnerTick(int runner) { afterStep(runner, round_.runnerTick(runner)); }
 
 void Form9::Timer6Tick() { afterStep(RaceRound::Player, round_.playerWatch()); }
@@ -293,12 +287,10 @@ void Form9::Timer8Tick()
     // Nothing ticks while the box is up: no runner moves, no second passes, and the settings
     // stay as the race left them.
     runTimers();
-    Timer12->setEnabled(false);
     menu_.services().dialogs.message(SentOff, Title);
     round_.sendOffClosed();
     showRound();
     runTimers();
-    Timer12->setEnabled(true);
 }
 
 void Form9::Timer9Tick() { round_.clockTick(); }
@@ -358,8 +350,8 @@ void Form9::showRound()
     setShown(Label1, round_.wordShown());
     if (Text1->isEnabled() != round_.answerOpen())
         Text1->setEnabled(round_.answerOpen());
-    for (int d = 0; d < 3; ++d) {
-        const RaceRound::Record& record = round_.record(static_cast<RaceRound::Difficulty>(d));
+    for (int d = 0; d < Difficulties; ++d) {
+        const RaceRound::Record& record = round_.record(static_cast<Difficulty>(d));
         setCaption(recordTimes_[static_cast<size_t>(d)], record.time);
         setShown(recordTimes_[static_cast<size_t>(d)], record.shown);
         setCaption(recordHolders_[static_cast<size_t>(d)], record.holder);
@@ -374,17 +366,14 @@ void Form9::showRound()
 // Each timer runs while the round says its step is due.
 void Form9::runTimers()
 {
-    for (int i = 0; i < Runners; ++i)
-        runnerTimers_[static_cast<size_t>(i)]->setEnabled(round_.runner(i).racing);
-    for (FormTimer* t : {Timer7, Timer8, Timer9})
-        t->setEnabled(round_.timing());
-    Timer11->setEnabled(round_.animating());
+    for (const RaceRound::Timer& timer : RaceRound::Timers)
+        timers_[static_cast<size_t>(timer.number)]->setEnabled(round_.runs(timer));
 }
 
 void Form9::stopTimers()
 {
-    for (FormTimer* t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8, Timer9, Timer11, Timer12})
-        t->setEnabled(false);
+    for (const RaceRound::Timer& timer : RaceRound::Timers)
+        timers_[static_cast<size_t>(timer.number)]->setEnabled(false);
 }
 
 void Form9::speakWord()

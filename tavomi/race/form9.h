@@ -83,6 +83,7 @@ public:
 private:
     void loadFrames();
     void chooseDifficulty();
+    void runStep(const RaceRound::Timer& timer);
     void afterStep(int runner, const RaceRound::Finish& finish);
     void showRound();
     void showRunners();
@@ -96,9 +97,9 @@ private:
     std::array<std::array<QPixmap, RaceRound::Frames>, Runners> frames_;
     std::array<QLabel*, Runners> places_{};
     std::array<QLabel*, Runners> times_{};
-    std::array<FormTimer*, Runners> runnerTimers_{};
-    std::array<QLabel*, 3> recordTimes_{};
-    std::array<QLabel*, 3> recordHolders_{};
+    std::array<FormTimer*, RaceRound::Timers.back().number + 1> timers_{};  // by their own numbers
+    std::array<QLabel*, Difficulties> recordTimes_{};
+    std::array<QLabel*, Difficulties> recordHolders_{};
 };
 
 }  // namespace suite::tavomi

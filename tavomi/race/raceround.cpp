@@ -215,6 +215,20 @@ void RaceRound::sendOffClosed()
     phase_ = Phase::Ready;
 }
 
+bool RaceRound::runs(const Timer& timer) const
+{
+    switch (timer.step) {
+    case Step::Runner:
+    case Step::FinishWatch: return runner(timer.index).racing;
+    case Step::Pace:
+    case Step::Commentary:
+    case Step::Clock: return timing_;
+    case Step::Animation: return animating_;
+    case Step::SettingsLock: return phase_ != Phase::SendingOff;
+    }
+    return false;
+}
+
 void RaceRound::clockTick()
 {
     if (timing_)

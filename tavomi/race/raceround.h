@@ -1,6 +1,8 @@
 #pragma once
 // The running race's rules, without a widget: six runners, the typed words that move the sixth,
 // the places, the commentary line, the race clock and the record board.
+#include "difficulty.h"
+#include "gametimer.h"
 #include "random.h"
 #include "wordlist.h"
 
@@ -34,7 +36,27 @@ public:
     static constexpr int WordPositions = 200; // the word list's positions a word is drawn from
     static constexpr int Frames = 4;          // running pictures of each runner
 
-    enum class Difficulty { Expert, Intermediate, Beginner };  // "상급자", "중급자", "초급자"
+    using Difficulty = tavomi::Difficulty;  // the pace's bound and the record board follow it
+
+    // What a tick of one of the screen's timers does: a computer's runner runs, the player's
+    // finish is watched, the pace is drawn, the commentary speaks, the clock counts, the runners'
+    // pictures change, or the screen locks its settings while runner 2 runs.
+    enum class Step { Runner, FinishWatch, Pace, Commentary, Clock, Animation, SettingsLock };
+    using Timer = GameTimer<Step>;
+    // The screen's timers, in the order it makes them (timers due at once tick in this order).
+    static constexpr std::array<Timer, 11> Timers{{
+        {1, 30, Step::Runner, 0},
+        {2, 30, Step::Runner, 1},
+        {3, 30, Step::Runner, 2},
+        {4, 30, Step::Runner, 3},
+        {5, 30, Step::Runner, 4},
+        {6, 30, Step::FinishWatch, Player},
+        {7, 100, Step::Pace},
+        {8, 200, Step::Commentary},
+        {9, 1000, Step::Clock},
+        {11, 10, Step::Animation},
+        {12, 100, Step::SettingsLock},
+    }};
     enum class Phase {
         Ready,       // runners at the start, waiting for "GO"
         Racing,      // at least one runner still runs
@@ -126,7 +148,11 @@ public:
     const QString& commentary() const { return commentary_; }
     const QString& playerName() const { return playerName_; }
     int seconds() const { return seconds_; }
-    // The pace, the commentary and the clock run together, from "GO" to a reset or sending-off.
+    // Whether a timer of the table runs now: each runner's while it races; the pace, the
+    // commentary and the clock together, from "GO" to a reset or sending-off; the animation from
+    // "GO" until all have finished or a reset; the settings lock except while the sending-off
+    // box is up.
+    bool runs(const Timer& timer) const;
     bool timing() const { return timing_; }
     bool animating() const { return animating_; }
     // The settings and "GO" are locked while runner 2 still runs.
@@ -143,7 +169,7 @@ private:
     WordList words_;
     std::array<Runner, Runners> runners_{};
     std::array<int, Runners - 1> speeds_{};
-    std::array<Record, 3> records_{};
+    std::array<Record, Difficulties> records_{};
     Difficulty difficulty_ = Difficulty::Intermediate;
     QString word_;
     bool wordShown_ = false;

@@ -110,34 +110,37 @@ Form7::Form7(ScreenHost& menu) : ModeScreen(menu, warLayout()), round_(menu.serv
     mid11 = menu_.services().sound.newPlayer(QStringLiteral("mid11"));
     mid12 = menu_.services().sound.newPlayer(QStringLiteral("mid12"));
 
-    for (int n = 1; n <= 17; ++n)
-        Timer[static_cast<size_t>(n)] = new FormTimer(this, 100, n == 17);
-    connect(Timer[1], &FormTimer::tick, this, &Form7::Timer1Tick);
-    for (int i = 0; i < Units; ++i)
-        connect(Timer[static_cast<size_t>(unitTimer(i))], &FormTimer::tick, this, [this, i] { unitTick(i); });
-    for (int j = 0; j < Enemies; ++j)
-        connect(Timer[static_cast<size_t>(enemyTimer(j))], &FormTimer::tick, this, [this, j] { enemyTick(j); });
-    connect(Timer[14], &FormTimer::tick, this, &Form7::Timer14Tick);
-    connect(Timer[17], &FormTimer::tick, this, &Form7::Timer17Tick);
+    // The settings lock runs for the window's life; the game's timers from "GO".
+    for (const WarRound::Timer& timer : WarRound::Timers) {
+        FormTimer* t = new FormTimer(this, timer.intervalMs, timer.step == WarRound::Step::SettingsLock);
+        connect(t, &FormTimer::tick, this, [this, timer] { runStep(timer); });
+        Timer[static_cast<size_t>(timer.number)] = t;
+    }
 
     // A closed war is over at once: nothing ticks on in a window on its way out.
     connect(this, &ModeScreen::unloaded, this, [this] {
         closed_ = true;
-        for (int n = 1; n <= 17; ++n)
-            Timer[static_cast<size_t>(n)]->setEnabled(false);
+        for (const WarRound::Timer& timer : WarRound::Timers)
+            Timer[static_cast<size_t>(timer.number)]->setEnabled(false);
     });
 
     load();
 }
 
-int Form7::unitTimer(int slot)
-{
-    if (slot == 0)
-        return 9;
-    return slot <= 7 ? slot + 1 : slot + 2;
-}
+int Form7::unitTimer(int slot) { return timerNumber(WarRound::Timers, WarRound::Step::Unit, slot); }
 
-int Form7::enemyTimer(int slot) { return 15 + slot; }
+int Form7::enemyTimer(int slot) { return timerNumber(WarRound::Timers, WarRound::Step::Enemy, slot); }
+
+void Form7::runStep(const WarRound::Timer& timer)
+{
+    switch (timer.step) {
+    case WarRound::Step::Line: Timer1Tick(); break;
+    case WarRound::Step::Unit: unitTick(timer.index); break;
+    case WarRound::Step::Enemy: enemyTick(timer.index); break;
+    case WarRound::Step::Strength: Timer14Tick(); break;
+    case WarRound::Step::SettingsLock: Timer17Tick(); break;
+    }
+}
 
 void Form7::load()
 {
@@ -171,8 +174,7 @@ void Form7::Label14Click()
     Label2->show();
     Text1->setFocus();
     round_.start();
-    for (int n = 2; n <= 16; ++n)
-        Timer[static_cast<size_t>(n)]->setEnabled(true);
+    setGameTimers(true);
     Label8->show();
     Label6->show();
     Label12->show();
@@ -318,16 +320,12 @@ void Form7::clearField()
 
 void Form7::setGameTimers(bool on)
 {
-    for (int n = 1; n <= 16; ++n)
-        Timer[static_cast<size_t>(n)]->setEnabled(on);
+    for (const WarRound::Timer& timer : WarRound::Timers)
+        if (timer.step != WarRound::Step::SettingsLock)
+            Timer[static_cast<size_t>(timer.number)]->setEnabled(on);
 }
 
-int Form7::creep() const
-{
-    if (Option1->isChecked())
-        return creepBound(1);
-    return creepBound(Option3->isChecked() ? 3 : 2);
-}
+int Form7::creep() const { return creepBound(chosenDifficulty(*Option1, *Option3)); }
 
 bool Form7::wordSpeech() const { return Check1->isChecked() && menu_.effectsOn(); }
 

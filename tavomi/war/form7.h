@@ -15,8 +15,8 @@
 
 namespace suite::tavomi {
 
-// The war's screen: the round's line, soldiers, word and score in its controls, moved by
-// seventeen timers of 100 ms (the line, twelve soldier slots, the enemy strength, two enemy
+// The war's screen: the round's line, soldiers, word and score in its controls, moved by the
+// timers of the round's table (the line, twelve soldier slots, the enemy strength, two enemy
 // slots and the settings lock), and what the round reports turned into messages, boxes, sounds
 // and speech.
 class Form7 : public ModeScreen {
@@ -27,8 +27,7 @@ public:
 
     explicit Form7(ScreenHost& menu);
 
-    // The timer that marches a player's slot (Timer9 for slot 0, Timer2 to Timer8 for slots 1 to
-    // 7, Timer10 to Timer13 for slots 8 to 11), and an enemy's (Timer15, Timer16).
+    // The number of the timer that marches a player's slot, and an enemy's.
     static int unitTimer(int slot);
     static int enemyTimer(int slot);
 
@@ -73,11 +72,12 @@ public:
     QRadioButton* Option3;
     std::unique_ptr<SoundPlayer> mid11;
     std::unique_ptr<SoundPlayer> mid12;
-    std::array<FormTimer*, 18> Timer{};  // Timer1 to Timer17 at their own numbers
+    std::array<FormTimer*, WarRound::Timers.back().number + 1> Timer{};  // Timer1 to Timer17 at their own numbers
 
 private:
     void load();
-    void setGameTimers(bool on);  // Timer1 to Timer16
+    void runStep(const WarRound::Timer& timer);
+    void setGameTimers(bool on);  // all but the settings lock
     int creep() const;
     bool wordSpeech() const;
     bool messageSpeech() const;

@@ -11,7 +11,7 @@ constexpr int ReinforcementPerCharacter = 40;
 
 }  // namespace
 
-int creepBound(int option) { return option == 3 ? 5 : 20; }
+int creepBound(Difficulty difficulty) { return difficulty == Difficulty::Beginner ? 5 : 20; }
 
 WarRound::WarRound(Random& random) : random_(random) {}
 

@@ -1,6 +1,8 @@
 #pragma once
 // The war's rules, without a widget: the front line, the soldiers of both sides, the word to
 // type, the score and the phase of the game.
+#include "difficulty.h"
+#include "gametimer.h"
 #include "random.h"
 #include "wordlist.h"
 
@@ -9,10 +11,11 @@
 
 namespace suite::tavomi {
 
-// How far the front line may creep in one tick at the difficulty of that option button (1
-// "상급자", 2 "중급자", 3 "초보자"): the exclusive bound of its step in twips. The two upper
-// levels creep alike.
-int creepBound(int option);
+// How far the front line may creep in one tick at a difficulty: the exclusive bound of its step in
+// twips. The two upper levels creep alike.
+int creepBound(Difficulty difficulty);
+// The same by the number of the difficulty's option button (1 "상급자", 2 "중급자", 3 "초보자").
+inline int creepBound(int option) { return creepBound(difficultyOfOption(option)); }
 
 // One war. A word typed right becomes one of the player's twelve soldiers, marching left from
 // the right edge; when it reaches the front line it pushes the line left by 80 twips a
@@ -37,6 +40,32 @@ public:
     static constexpr int LineAfterEnd = 840;
     static constexpr int LostAt = 8200;
     static constexpr int WonAt = 0;
+
+    // What a tick of one of the screen's timers does: the line creeps, a player's or an enemy's
+    // soldier marches; the enemy's strength and the settings lock only show on the screen.
+    enum class Step { Line, Unit, Enemy, Strength, SettingsLock };
+    using Timer = GameTimer<Step>;
+    // The screen's seventeen timers, in the order it makes them (timers due at once tick in this
+    // order). The soldiers' slots take their timers out of turn: slot 0 is Timer9.
+    static constexpr std::array<Timer, 17> Timers{{
+        {1, 100, Step::Line},
+        {2, 100, Step::Unit, 1},
+        {3, 100, Step::Unit, 2},
+        {4, 100, Step::Unit, 3},
+        {5, 100, Step::Unit, 4},
+        {6, 100, Step::Unit, 5},
+        {7, 100, Step::Unit, 6},
+        {8, 100, Step::Unit, 7},
+        {9, 100, Step::Unit, 0},
+        {10, 100, Step::Unit, 8},
+        {11, 100, Step::Unit, 9},
+        {12, 100, Step::Unit, 10},
+        {13, 100, Step::Unit, 11},
+        {14, 100, Step::Strength},
+        {15, 100, Step::Enemy, 0},
+        {16, 100, Step::Enemy, 1},
+        {17, 100, Step::SettingsLock},
+    }};
 
     enum class Phase {
         Idle,     // the word is hidden and nothing marches; answers are still judged

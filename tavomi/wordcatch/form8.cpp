@@ -76,10 +76,10 @@ Form8::Form8(ScreenHost& menu) : ModeScreen(menu, gameLayout()), round_(menu.ser
     Label6->raise();
     Label7->raise();
 
-    for (int timer = 1; timer <= Timers; ++timer) {
-        auto* t = new FormTimer(this, timer == WordCatchRound::Clock ? WordCatchRound::ClockInterval : 0, false);
-        connect(t, &FormTimer::tick, this, [this, timer] { TimerTick(timer); });
-        Timers_[static_cast<size_t>(timer - 1)] = t;
+    for (const WordCatchRound::Timer& timer : WordCatchRound::Timers) {
+        auto* t = new FormTimer(this, timer.intervalMs, false);
+        connect(t, &FormTimer::tick, this, [this, number = timer.number] { TimerTick(number); });
+        Timers_[static_cast<size_t>(timer.number - 1)] = t;
     }
     // A form that is left, by "Back ->" or by the window manager, ends all its timers at once.
     connect(this, &ModeScreen::unloaded, this, &Form8::stopTimers);

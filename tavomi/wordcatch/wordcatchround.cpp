@@ -30,6 +30,16 @@ const Row& rowOf(int slot) { return Rows[static_cast<size_t>(slot / 4)]; }
 
 }  // namespace
 
+const std::array<WordCatchRound::Timer, WordCatchRound::Clock> WordCatchRound::Timers = [] {
+    std::array<Timer, Clock> table{};
+    for (int slot = 0; slot < Slots; ++slot) {
+        table[static_cast<size_t>(risingTimer(slot) - 1)] = {risingTimer(slot), 0, Step::Rise, slot};
+        table[static_cast<size_t>(fallingTimer(slot) - 1)] = {fallingTimer(slot), 0, Step::Fall, slot};
+    }
+    table[Clock - 1] = {Clock, ClockInterval, Step::Clock};
+    return table;
+}();
+
 int WordCatchRound::restHeight(int slot) { return rowOf(slot).rest; }
 int WordCatchRound::pathTop(int slot) { return rowOf(slot).top; }
 int WordCatchRound::visibleAbove(int slot) { return rowOf(slot).visibleAbove; }

@@ -1,6 +1,7 @@
 #pragma once
 // Word Catch's rules, without a widget: sixteen words bobbing in four rows, each on its own two
 // timers, the words caught, and the countdown.
+#include "gametimer.h"
 #include "random.h"
 #include "wordlist.h"
 
@@ -45,6 +46,12 @@ public:
         int top = 0;   // twips from the top of the form
         bool visible = false;
     };
+
+    // What a tick of one of the screen's timers does: a slot rises or falls, or the clock counts.
+    enum class Step { Rise, Fall, Clock };
+    using Timer = GameTimer<Step>;
+    // The screen's 33 timers by number; a slot timer's interval is 0 until a start draws one.
+    static const std::array<Timer, Clock> Timers;
 
     static int risingTimer(int slot) { return slot + 1; }
     static int fallingTimer(int slot) { return slot + 1 + Slots; }
