@@ -1,5 +1,8 @@
 // The pictures in the program folder, and the generator's reading and word fitting.
 #include "description.h"
+#include "places.h"
+#include "places/drills_places.h"
+#include "places/menu_places.h"
 #include "renderer.h"
 #include "textfit.h"
 #include "twips.h"
@@ -10,6 +13,7 @@
 #include <QtTest>
 
 using suite::twipsRect;
+using Menu = suite::places::Mumain;
 
 namespace {
 
@@ -72,12 +76,15 @@ const QByteArray onKey = R"({"pictures": [{ "name": "note", "size": [60, 40], "b
 const QByteArray tiny = R"({
   "pictures": [
     { "name": "menu", "size": [200, 120], "background": { "gradient": ["#ffffff", "ink"] },
+      "places": { "Check1": [150, 300, 180, 180], "Image1": [0, 1500, 3000, 300] },
       "items": [
         { "part": "frame" },
-        { "style": "entry", "id": "first", "text": "기본 자리 연습", "twips": [960, 2670, 1935, 255] }
+        { "style": "entry", "id": "first", "control": "Label2", "text": "기본 자리 연습", "twips": [900, 2700, 1800, 300] }
       ] },
-    { "name": "menu-hot", "crop": { "of": "menu", "twips": [0, 1500, 3000, 300] },
-      "override": { "first": { "style": "entry-hot" } } }
+    { "name": "menu-hot", "crop": { "of": "menu", "place": "Image1" },
+      "override": { "first": { "style": "entry-hot" } } },
+    { "name": "panel", "panelOf": "menu", "size": [200, 120], "places": { "Check2": [150, 600, 180, 180] },
+      "items": [ { "style": "entry", "control": "Label1", "text": "Back", "twips": [2400, 1500, 450, 300] } ] }
   ]
 })";
 
@@ -94,13 +101,13 @@ private slots:
         QTest::newRow("splash") << "splash" << QSize(300, 200);
         QTest::newRow("mumain") << "mumain" << QSize(700, 400);
         QTest::newRow("option") << "option" << QSize(700, 400);
-        QTest::newRow("optback") << "optback" << twipsRect(8940, 5120, 1560, 885).size();
+        QTest::newRow("optback") << "optback" << twipsRect(Menu::Image5).size();
         for (const char *n : {"t-a-2", "t-a-3", "t-a-4"})
-            QTest::newRow(n) << n << twipsRect(7830, 5230, 2670, 765).size();
+            QTest::newRow(n) << n << twipsRect(Menu::Image1).size();
         for (const char *n : {"t2-a-1", "t2-a-2", "t2-a-3", "t2-a-4"})
-            QTest::newRow(n) << n << twipsRect(0, 1910, 3120, 4095).size();
+            QTest::newRow(n) << n << twipsRect(Menu::Image2).size();
         for (const char *n : {"t3-a-1", "t3-a-2", "t3-a-3", "t3-a-4"})
-            QTest::newRow(n) << n << twipsRect(7520, 1895, 2985, 4110).size();
+            QTest::newRow(n) << n << twipsRect(Menu::Image3).size();
         for (const char *n : {"acidrain", "form3", "form4", "form5", "form6", "form7", "form8", "form9"})
             QTest::newRow(n) << n << QSize(700, 400);
         for (int runner = 1; runner <= 6; ++runner)
@@ -124,40 +131,38 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("base");
-        QTest::addColumn<QList<int>>("region");
-        QTest::addColumn<QList<int>>("entry");
-        const QList<int> image1{7830, 5230, 2670, 765}, image2{0, 1910, 3120, 4095}, image3{7520, 1895, 2985, 4110};
-        QTest::newRow("end") << "t-a-2" << "mumain" << image1 << QList<int>{9600, 5280, 735, 735};
-        QTest::newRow("h") << "t-a-3" << "mumain" << image1 << QList<int>{8040, 5520, 375, 255};
-        QTest::newRow("option") << "t-a-4" << "mumain" << image1 << QList<int>{8520, 5520, 855, 255};
-        QTest::newRow("기본 자리 연습") << "t2-a-1" << "mumain" << image2 << QList<int>{960, 2670, 1935, 255};
-        QTest::newRow("타자검정") << "t2-a-2" << "mumain" << image2 << QList<int>{1080, 4290, 1335, 255};
-        QTest::newRow("짧은글 연습") << "t2-a-3" << "mumain" << image2 << QList<int>{1080, 3320, 1455, 255};
-        QTest::newRow("긴글연습") << "t2-a-4" << "mumain" << image2 << QList<int>{1080, 3660, 1335, 255};
-        QTest::newRow("산성비") << "t3-a-1" << "mumain" << image3 << QList<int>{8160, 2550, 1215, 255};
-        QTest::newRow("전쟁") << "t3-a-2" << "mumain" << image3 << QList<int>{8160, 3200, 855, 255};
-        QTest::newRow("단어잡기") << "t3-a-3" << "mumain" << image3 << QList<int>{8280, 3840, 1215, 255};
-        QTest::newRow("달리기") << "t3-a-4" << "mumain" << image3 << QList<int>{8280, 4500, 975, 255};
-        QTest::newRow("Back") << "optback" << "option" << QList<int>{8940, 5120, 1560, 885}
-                              << QList<int>{9120, 5400, 975, 495};
+        QTest::addColumn<QRect>("region");  // in twips, as the entry
+        QTest::addColumn<QRect>("entry");
+        QTest::newRow("end") << "t-a-2" << "mumain" << Menu::Image1 << Menu::Label11;
+        QTest::newRow("h") << "t-a-3" << "mumain" << Menu::Image1 << Menu::Label12;
+        QTest::newRow("option") << "t-a-4" << "mumain" << Menu::Image1 << Menu::Label10;
+        QTest::newRow("기본 자리 연습") << "t2-a-1" << "mumain" << Menu::Image2 << Menu::Label2;
+        QTest::newRow("타자검정") << "t2-a-2" << "mumain" << Menu::Image2 << Menu::Label14;
+        QTest::newRow("짧은글 연습") << "t2-a-3" << "mumain" << Menu::Image2 << Menu::Label3;
+        QTest::newRow("긴글연습") << "t2-a-4" << "mumain" << Menu::Image2 << Menu::Label13;
+        QTest::newRow("산성비") << "t3-a-1" << "mumain" << Menu::Image3 << Menu::Label6;
+        QTest::newRow("전쟁") << "t3-a-2" << "mumain" << Menu::Image3 << Menu::Label7;
+        QTest::newRow("단어잡기") << "t3-a-3" << "mumain" << Menu::Image3 << Menu::Label8;
+        QTest::newRow("달리기") << "t3-a-4" << "mumain" << Menu::Image3 << Menu::Label9;
+        QTest::newRow("Back") << "optback" << "option" << Menu::Image5 << Menu::Label1;
     }
 
     void highlights()
     {
         QFETCH(QString, name);
         QFETCH(QString, base);
-        QFETCH(QList<int>, region);
-        QFETCH(QList<int>, entry);
+        QFETCH(QRect, region);
+        QFETCH(QRect, entry);
         // The plain pictures, and their sharp copies: those too fit over each other exactly.
         for (const int scale : {1, 2}) {
             const QImage hot = scale == 1 ? picture(name) : sharpPicture(name);
-            const QRect area = fromTwips(region);
+            const QRect area = twipsRect(region);
             const QRect scaledArea(area.topLeft() * scale, area.size() * scale);
             const QImage under = (scale == 1 ? picture(base) : sharpPicture(base)).copy(scaledArea);
             QCOMPARE(hot.size(), under.size());
 
             // Around the entry: its highlight may reach a few pixels beyond the hot-spot.
-            const QRect e = fromTwips(entry).translated(-area.topLeft()).adjusted(-7, -5, 7, 5);
+            const QRect e = twipsRect(entry).translated(-area.topLeft()).adjusted(-7, -5, 7, 5);
             const QRect near(e.topLeft() * scale, e.size() * scale);
             int changedNear = 0;
             for (int y = 0; y < hot.height(); ++y) {
@@ -211,51 +216,56 @@ private slots:
     void wordsInHotSpots_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QList<int>>("rect");
-        const QList<std::pair<const char *, QList<int>>> menu = {
-            {"기본 자리 연습", {960, 2670, 1935, 255}}, {"짧은글 연습", {1080, 3320, 1455, 255}},
-            {"긴글연습", {1080, 3660, 1335, 255}},     {"타자검정", {1080, 4290, 1335, 255}},
-            {"산성비", {8160, 2550, 1215, 255}},       {"전쟁", {8160, 3200, 855, 255}},
-            {"단어잡기", {8280, 3840, 1215, 255}},     {"달리기", {8280, 4500, 975, 255}},
-            {"h", {8040, 5520, 375, 255}},             {"option", {8520, 5520, 855, 255}},
-            {"end", {9600, 5280, 735, 735}},
+        QTest::addColumn<QRect>("rect");  // in twips
+        const std::pair<const char *, QRect> menu[] = {
+            {"기본 자리 연습", Menu::Label2}, {"짧은글 연습", Menu::Label3}, {"긴글연습", Menu::Label13},
+            {"타자검정", Menu::Label14},     {"산성비", Menu::Label6},      {"전쟁", Menu::Label7},
+            {"단어잡기", Menu::Label8},      {"달리기", Menu::Label9},      {"h", Menu::Label12},
+            {"option", Menu::Label10},       {"end", Menu::Label11},
         };
         for (const auto &[words, rect] : menu)
             QTest::newRow(words) << "mumain" << rect;
-        QTest::newRow("option Back") << "option" << QList<int>{9120, 5400, 975, 495};
-        for (const char *n : {"acidrain", "form3", "form4", "form5", "form6", "form7"})
-            QTest::newRow(n) << n << QList<int>{9000, 5280, 855, 735};
+        QTest::newRow("option Back") << "option" << Menu::Label1;
+        QTest::newRow("form3") << "form3" << suite::places::Form3::Back;
+        QTest::newRow("form4") << "form4" << suite::places::Form4::Back;
+        QTest::newRow("form5") << "form5" << suite::places::Form5::Back;
+        QTest::newRow("form6") << "form6" << suite::places::Form6::Back;
+        for (const char *n : {"acidrain", "form7"})
+            QTest::newRow(n) << n << QRect(9000, 5280, 855, 735);
         for (const char *n : {"form8", "form9"})
-            QTest::newRow(n) << n << QList<int>{9000, 5280, 975, 735};
-        QTest::newRow("form7 GO click") << "form7" << QList<int>{4440, 5160, 735, 615};
-        QTest::newRow("form7 Re set") << "form7" << QList<int>{5640, 5160, 615, 615};
-        QTest::newRow("form8 GO click") << "form8" << QList<int>{4440, 5160, 735, 615};
-        QTest::newRow("form8 Re set") << "form8" << QList<int>{5640, 5160, 735, 615};
-        QTest::newRow("form9 GO click") << "form9" << QList<int>{4440, 5160, 735, 615};
-        QTest::newRow("form9 Re set") << "form9" << QList<int>{5640, 5160, 735, 615};
-        const QList<QList<int>> passages = {{1800, 1200, 1455, 255}, {1800, 1560, 1455, 375},
-                                            {2040, 2040, 1095, 375}, {1560, 2400, 2055, 375},
-                                            {2160, 2880, 855, 375}};
-        for (const char *n : {"form10", "form11"})
-            for (int i = 0; i < passages.size(); ++i)
-                QTest::newRow(qPrintable(QStringLiteral("%1 passage %2").arg(n).arg(i + 1))) << n << passages.at(i);
-        const QList<std::pair<const char *, QList<int>>> launcher = {
-            {"launcher row 1", {360, 5290, 3855, 255}}, {"launcher row 2", {360, 5800, 3855, 255}},
-            {"launcher row 3", {360, 6300, 3855, 255}}, {"launcher row 4", {240, 7080, 3735, 255}},
-            {"launcher row 5", {360, 7600, 3615, 255}}, {"launcher finish", {3720, 360, 3000, 750}},
-            {"launcher exit", {4320, 1200, 3000, 750}},
+            QTest::newRow(n) << n << QRect(9000, 5280, 975, 735);
+        QTest::newRow("form7 GO click") << "form7" << QRect(4440, 5160, 735, 615);
+        QTest::newRow("form7 Re set") << "form7" << QRect(5640, 5160, 615, 615);
+        QTest::newRow("form8 GO click") << "form8" << QRect(4440, 5160, 735, 615);
+        QTest::newRow("form8 Re set") << "form8" << QRect(5640, 5160, 735, 615);
+        QTest::newRow("form9 GO click") << "form9" << QRect(4440, 5160, 735, 615);
+        QTest::newRow("form9 Re set") << "form9" << QRect(5640, 5160, 735, 615);
+        using Form10 = suite::places::Form10;
+        using Form11 = suite::places::Form11;
+        const std::pair<const char *, std::array<QRect, 5>> passages[] = {
+            {"form10", {Form10::Label1, Form10::Label2, Form10::Label3, Form10::Label4, Form10::Label5}},
+            {"form11", {Form11::Label1, Form11::Label2, Form11::Label3, Form11::Label4, Form11::Label5}},
+        };
+        for (const auto &[n, titles] : passages)
+            for (size_t i = 0; i < titles.size(); ++i)
+                QTest::newRow(qPrintable(QStringLiteral("%1 passage %2").arg(n).arg(i + 1))) << n << titles.at(i);
+        const QList<std::pair<const char *, QRect>> launcher = {
+            {"launcher row 1", QRect(360, 5290, 3855, 255)}, {"launcher row 2", QRect(360, 5800, 3855, 255)},
+            {"launcher row 3", QRect(360, 6300, 3855, 255)}, {"launcher row 4", QRect(240, 7080, 3735, 255)},
+            {"launcher row 5", QRect(360, 7600, 3615, 255)}, {"launcher finish", QRect(3720, 360, 3000, 750)},
+            {"launcher exit", QRect(4320, 1200, 3000, 750)},
         };
         for (const auto &[words, rect] : launcher)
             QTest::newRow(words) << "portavo" << rect;
-        QTest::newRow("notice close") << "공지1" << QList<int>{2640, 3720, 1575, 495};
+        QTest::newRow("notice close") << "공지1" << QRect(2640, 3720, 1575, 495);
     }
 
     void wordsInHotSpots()
     {
         QFETCH(QString, name);
-        QFETCH(QList<int>, rect);
+        QFETCH(QRect, rect);
         const QImage image = picture(name);
-        const QRect box = fromTwips(rect).intersected(image.rect());
+        const QRect box = twipsRect(rect).intersected(image.rect());
         QVERIFY2(strokes(image, box) >= 12, "no words drawn in the hot-spot");
     }
 
@@ -308,7 +318,7 @@ private slots:
     {
         const suite::art::Description d = suite::art::parseDescription(tiny, tinyTheme);
         QVERIFY2(d.error.isEmpty(), qPrintable(d.error));
-        QCOMPARE(d.pictures.size(), 2);
+        QCOMPARE(d.pictures.size(), 3);
 
         const suite::art::Picture &menu = d.pictures.at(0);
         QCOMPARE(menu.canvas, QSize(200, 120));
@@ -317,7 +327,7 @@ private slots:
         QCOMPARE(menu.items.at(0).outline, QColor("#102030"));
         const suite::art::Item &entry = menu.items.at(1);
         QCOMPARE(entry.kind, suite::art::Kind::Text);
-        QCOMPARE(entry.rect, QRect(64, 178, 129, 17));
+        QCOMPARE(entry.rect, QRect(60, 180, 120, 20));
         QCOMPARE(entry.text.family, QStringLiteral("NanumGothic"));
         QCOMPARE(entry.text.candidates, QStringList{QStringLiteral("기본 자리 연습")});
         QVERIFY(!entry.text.bold);
@@ -331,6 +341,25 @@ private slots:
         QVERIFY(lit.text.bold);
         QCOMPARE(lit.fill.top, QColor("#ee8a3c"));
         QCOMPARE(lit.pad, QMargins(4, 2, 4, 2));
+
+        // One table of places for the screen and the panel shown over it, in twips, by control.
+        QCOMPARE(d.places.size(), 1);
+        QCOMPARE(d.places.at(0).screen, QStringLiteral("menu"));
+        const QList<std::pair<QString, QRect>> places = {
+            {"Label2", QRect(900, 2700, 1800, 300)}, {"Check1", QRect(150, 300, 180, 180)},
+            {"Image1", QRect(0, 1500, 3000, 300)},  {"Label1", QRect(2400, 1500, 450, 300)},
+            {"Check2", QRect(150, 600, 180, 180)},
+        };
+        QCOMPARE(d.places.at(0).places, places);
+    }
+
+    // The header the screens include: a struct a screen, named from its picture.
+    void placesHeader()
+    {
+        const suite::art::PlaceTable table{QStringLiteral("kairel-main"), {{QStringLiteral("Label4"), QRect(180, 1750, 970, 300)}}};
+        const QString header = suite::art::placesHeader({table}, QStringLiteral("kairel.json"));
+        QVERIFY(header.contains(QStringLiteral("namespace suite::places {")));
+        QVERIFY(header.contains(QStringLiteral("struct KairelMain {\n    static constexpr QRect Label4{180, 1750, 970, 300};\n};")));
     }
 
     // A picture on the key colour lets the screen through exactly where it shows that colour: its
@@ -384,6 +413,20 @@ private slots:
         QTest::newRow("override of no item") << QByteArray(
             R"({"pictures": [{"name": "a", "size": [9, 9], "items": []},
                              {"name": "b", "crop": {"of": "a", "rect": [0,0,2,2]}, "override": {"x": {}}}]})");
+        QTest::newRow("control drawn in pixels") << QByteArray(
+            R"({"pictures": [{"name": "a", "size": [9, 9], "items": [{"type": "rect", "control": "L", "rect": [0,0,2,2]}]}]})");
+        QTest::newRow("control placed twice") << QByteArray(
+            R"({"pictures": [{"name": "a", "size": [9, 9], "places": {"L": [0,0,30,30]},
+                              "items": [{"type": "rect", "control": "L", "twips": [0,0,30,30]}]}]})");
+        QTest::newRow("control no name in C++") << QByteArray(
+            R"({"pictures": [{"name": "a", "size": [9, 9], "places": {"Check 1": [0,0,30,30]}, "items": []}]})");
+        QTest::newRow("place not four numbers") << QByteArray(
+            R"({"pictures": [{"name": "a", "size": [9, 9], "places": {"L": [0,0,30]}, "items": []}]})");
+        QTest::newRow("panel of no screen") << QByteArray(
+            R"({"pictures": [{"name": "a", "panelOf": "b", "size": [9, 9], "items": []}]})");
+        QTest::newRow("crop at no place") << QByteArray(
+            R"({"pictures": [{"name": "a", "size": [9, 9], "items": []},
+                             {"name": "b", "crop": {"of": "a", "place": "Image1"}}]})");
         QTest::newRow("crop outside") << QByteArray(
             R"({"pictures": [{"name": "a", "size": [9, 9], "items": []},
                              {"name": "b", "crop": {"of": "a", "rect": [5,5,9,9]}}]})");
@@ -395,6 +438,7 @@ private slots:
         const suite::art::Description d = suite::art::parseDescription(json);
         QVERIFY(!d.error.isEmpty());
         QVERIFY(d.pictures.isEmpty());
+        QVERIFY(d.places.isEmpty());
     }
 
     void wordsShrinkToFit()

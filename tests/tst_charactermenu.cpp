@@ -4,6 +4,8 @@
 #include "bubbleform.h"
 #include "clicks.h"
 #include "fakes.h"
+#include "places/drills_places.h"
+#include "places/menu_places.h"
 #include "shownmenu.h"
 #include "modescreen.h"
 #include "mumain.h"
@@ -36,7 +38,7 @@ private:
     std::unique_ptr<test::FakeServices> fakes;
     std::unique_ptr<mumain> menu;
 
-    void openOptions() { clickAt(menu.get(), centreOf(8520, 5520, 855, 255)); }
+    void openOptions() { clickAt(menu.get(), centreOf(places::Mumain::Label10)); }
     QStringList said() const { return fakes->assistant.requests(); }
 
 private slots:
@@ -110,10 +112,10 @@ private slots:
         QVERIFY(!menu->effectsOn());
         QVERIFY(!menu->Option12->isChecked());
         QVERIFY(!menu->Option13->isChecked());
-        clickAt(menu.get(), centreOf(9120, 5400, 975, 495));  // the panel's "Back ->"
+        clickAt(menu.get(), centreOf(places::Mumain::Label1));  // the panel's "Back ->"
         fakes->assistant.calls.clear();
 
-        clickAt(menu.get(), centreOf(8040, 5520, 375, 255));  // "h"
+        clickAt(menu.get(), centreOf(places::Mumain::Label12));  // "h"
         menu->openScreen(Screen::Form6);
         QCOMPARE(said().filter("Speak:"), QStringList());
 
@@ -243,7 +245,7 @@ private slots:
     {
         menu->openScreen(Screen::Form3);
         QVERIFY(!menu->form12()->isVisible());
-        clickAt(static_cast<QWidget*>(menu->openedScreen(Screen::Form3)), centreOf(9000, 5280, 855, 735));  // "Back ->"
+        clickAt(static_cast<QWidget*>(menu->openedScreen(Screen::Form3)), centreOf(places::Form3::Back));  // "Back ->"
         QTRY_VERIFY(!menu->openedScreen(Screen::Form3));
         QVERIFY(menu->form12()->isVisible());
     }

@@ -6,6 +6,7 @@
 #include "clicks.h"
 #include "cp949.h"
 #include "fakes.h"
+#include "places/menu_places.h"
 #include "shownmenu.h"
 #include "fixturefiles.h"
 #include "form1.h"
@@ -129,7 +130,7 @@ private:
     void open(std::initializer_list<int> positions)
     {
         drawKorean(positions);
-        clickAt(menu.get(), centreOf(8160, 2550, 1215, 255));
+        clickAt(menu.get(), centreOf(places::Mumain::Label6));
         form = qobject_cast<Form1*>(menu->openedScreen(Screen::Form1));
         QVERIFY(form);
         QVERIFY(QTest::qWaitForWindowExposed(form));

@@ -6,6 +6,9 @@
 #include "fixturefiles.h"
 #include "form3.h"
 #include "itemreader.h"
+#include "pinnedplaces.h"
+#include "places/drills_places.h"
+#include "places/menu_places.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,14 +52,14 @@ private:
     {
         for (int p : positions)
             fakes->random.values.push_back(drawOf(p, among));
-        clickAt(menu.get(), QRect(1080, 3320, 1455, 255));  // "짧은글 연습"
+        clickAt(menu.get(), places::Mumain::Label3);  // "짧은글 연습"
         auto* form = shown<Form3>(Screen::Form3);
         if (form)
             form->Timer1->setEnabled(false);  // the test refreshes the marks itself
         return form;
     }
 
-    void start(Form3* form) { clickAt(form, QRect(9120, 4560, 615, 615)); }
+    void start(Form3* form) { clickAt(form, places::Form3::Label16); }
     static void enter(Form3* form) { QTest::keyClick(form->Text1, Qt::Key_Return); }
     static void seconds(Form3* form, int n)
     {
@@ -394,6 +397,35 @@ private slots:
         enter(form);
         QCOMPARE(form->Label8->text(), QStringLiteral("틀렸다"));
         QCOMPARE(form->Label6->text(), QStringLiteral("문장 1"));
+    }
+
+    // The one place the drill's layout is held to the system's own numbers, in twips.
+    void controlsStandWhereTheSystemPutsThem()
+    {
+        Form3* form = open({Short});
+        QVERIFY(form);
+        const QString wrong = test::misplaced({
+            {"Label15", form->Label15, {9000, 5280, 855, 735}},
+            {"Label16", form->Label16, {9120, 4560, 615, 615}},
+            {"Label6", form->Label6, {3480, 2280, 5850, 435}},
+            {"Text1", form->Text1, {3480, 2910, 5840, 430}},
+            {"Label1(0)", form->Label1[0], {3600, 3720, 180, 345}},
+            {"Label1(1)", form->Label1[1], {3840, 3720, 180, 345}},
+            {"Label1(last)", form->Label1.back(), {3600 + 240 * (Form3::Marks - 1), 3720, 180, 345}},
+            {"Label5", form->Label5, {960, 1920, 1095, 495}},
+            {"Label13", form->Label13, {1920, 1920, 495, 495}},
+            {"Label14", form->Label14, {2280, 1920, 135, 495}},
+            {"Label4", form->Label4, {2400, 1920, 375, 495}},
+            {"Label7", form->Label7, {960, 2280, 735, 495}},
+            {"Label8", form->Label8, {1680, 2280, 855, 495}},
+            {"Label9", form->Label9, {960, 2760, 735, 495}},
+            {"Label10", form->Label10, {1680, 2760, 735, 495}},
+            {"Label11", form->Label11, {960, 3240, 975, 495}},
+            {"Label12", form->Label12, {1920, 3240, 735, 495}},
+            {"Label3", form->Label3, {960, 3720, 855, 375}},
+            {"Label2", form->Label2, {960, 4200, 4935, 375}},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 };
 

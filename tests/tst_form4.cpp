@@ -2,7 +2,11 @@
 // keys typed in Hangul mode and Enter from line to line and page to page.
 #include "drilltest.h"
 #include "form4.h"
+#include "passagelist.h"
 #include "passages.h"
+#include "pinnedplaces.h"
+#include "places/drills_places.h"
+#include "places/menu_places.h"
 
 #include <QtTest>
 
@@ -11,9 +15,9 @@ using namespace suite::tavomi;
 
 namespace {
 
-const std::array<QRect, 5> Titles{QRect(1800, 1200, 1455, 255), QRect(1800, 1560, 1455, 375),
-                                  QRect(2040, 2040, 1095, 375), QRect(1560, 2400, 2055, 375),
-                                  QRect(2160, 2880, 855, 375)};
+const std::array<QRect, 5> Titles{places::Form10::Label1, places::Form10::Label2,
+                                  places::Form10::Label3, places::Form10::Label4,
+                                  places::Form10::Label5};
 
 }  // namespace
 
@@ -24,18 +28,18 @@ private:
     // "긴글연습", then a passage title.
     Form4* open(int passage)
     {
-        clickAt(menu.get(), QRect(1080, 3660, 1335, 255));
+        clickAt(menu.get(), places::Mumain::Label13);
         ModeScreen* list = menu->openedScreen(Screen::Form10);
         if (!list || !QTest::qWaitForWindowExposed(list))
             return nullptr;
         clickAt(list, Titles[static_cast<size_t>(passage - 1)]);
         return shown<Form4>(Screen::Form4);
     }
-    void start(Form4* form) { clickAt(form, QRect(2880, 1680, 735, 615)); }
+    void start(Form4* form) { clickAt(form, places::Form4::Label1); }
     void back(Form4* form)
     {
         QPointer<Form4> watch(form);
-        clickAt(form, QRect(9000, 5280, 855, 735));
+        clickAt(form, places::Form4::Back);
         QTRY_VERIFY(!watch);
     }
     static void enter(Form4* form, int box) { QTest::keyClick(form->Text1[static_cast<size_t>(box)], Qt::Key_Return); }
@@ -218,6 +222,49 @@ private slots:
         QCOMPARE(menu->passages.lineIndex, 1);
         QCOMPARE(test::linesOf(form), page(4, 2));
         QCOMPARE(menu->passages.passagePosition, 1 + 2 * 108);
+    }
+
+    // The one place the drill's layout and its passage menu's are held to the system's own
+    // numbers, in twips.
+    void controlsStandWhereTheSystemPutsThem()
+    {
+        clickAt(menu.get(), places::Mumain::Label13);
+        auto* list = qobject_cast<PassageList*>(menu->openedScreen(Screen::Form10));
+        QVERIFY(list);
+        QString wrong = test::misplaced({
+            {"Form10.Label1", list->Label[0], {1800, 1200, 1455, 255}},
+            {"Form10.Label2", list->Label[1], {1800, 1560, 1455, 375}},
+            {"Form10.Label3", list->Label[2], {2040, 2040, 1095, 375}},
+            {"Form10.Label4", list->Label[3], {1560, 2400, 2055, 375}},
+            {"Form10.Label5", list->Label[4], {2160, 2880, 855, 375}},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+        Form4* form = open(1);
+        QVERIFY(form);
+        wrong = test::misplaced({
+            {"Label6", form->Label6, {9000, 5280, 855, 735}},
+            {"Label1", form->Label1, {2880, 1680, 735, 615}},
+            {"Text1(0)", form->Text1[0], {3690, 1800, 5565, 360}},
+            {"Text1(1)", form->Text1[1], {3690, 2750, 5565, 360}},
+            {"Text1(2)", form->Text1[2], {3690, 3690, 5565, 360}},
+            {"Text1(3)", form->Text1[3], {3690, 4620, 5565, 360}},
+            {"Label2(0)", form->Label2[0], {3720, 2150, 200, 300}},
+            {"Label2(1)", form->Label2[1], {3840, 2150, 195, 300}},
+            {"Label2(last)", form->Label2.back(), {3720 + 120 * 26, 2150, 195, 300}},
+            {"Label3(0)", form->Label3[0], {3720, 3090, 200, 300}},
+            {"Label3(1)", form->Label3[1], {3840, 3090, 195, 300}},
+            {"Label4(0)", form->Label4[0], {3720, 4030, 200, 300}},
+            {"Label4(1)", form->Label4[1], {3840, 4030, 195, 300}},
+            {"Label5(0)", form->Label5[0], {3720, 4930, 200, 300}},
+            {"Label5(1)", form->Label5[1], {3840, 4930, 195, 300}},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        const std::array<QRect, 4> lineTwips{QRect(3720, 1560, 5535, 375), QRect(3720, 2450, 5535, 375),
+                                             QRect(3720, 3400, 5535, 375), QRect(3720, 4310, 5535, 375)};
+        // A page's lines are drawn two pixels above their places, clear of the boxes under them.
+        for (size_t l = 0; l < lineTwips.size(); ++l)
+            QCOMPARE(form->lb[l]->geometry(), twipsRect(lineTwips[l]).translated(0, -2));
     }
 };
 

@@ -2,7 +2,11 @@
 // menu, "GO click", the countdown ticked by hand to its end.
 #include "drilltest.h"
 #include "form5.h"
+#include "passagelist.h"
 #include "passages.h"
+#include "pinnedplaces.h"
+#include "places/drills_places.h"
+#include "places/menu_places.h"
 
 #include <QtTest>
 
@@ -22,7 +26,7 @@ private:
     // "타자검정", then a passage title.
     Form5* openByMenu(const QRect& title)
     {
-        clickAt(menu.get(), QRect(1080, 4290, 1335, 255));
+        clickAt(menu.get(), places::Mumain::Label14);
         ModeScreen* list = menu->openedScreen(Screen::Form11);
         if (!list || !QTest::qWaitForWindowExposed(list))
             return nullptr;
@@ -34,10 +38,10 @@ private:
     Form5* openDirectly()
     {
         QTest::mouseMove(menu->windowHandle(), QPoint(350, 60));
-        clickAt(menu.get(), twipsRect(960, 4280, 1335, 255).topLeft() + QPoint(3, 8));
+        clickAt(menu.get(), twipsRect(places::Mumain::Label5).topLeft() + QPoint(3, 8));
         return shown<Form5>(Screen::Form5);
     }
-    void start(Form5* form) { clickAt(form, QRect(3000, 1680, 615, 615)); }
+    void start(Form5* form) { clickAt(form, places::Form5::Label1); }
     static void enter(Form5* form) { QTest::keyClick(form->Text1[0], Qt::Key_Return); }
     static void tick(Form5* form, int seconds)
     {
@@ -57,7 +61,7 @@ private slots:
     {
         QFETCH(bool, effects);
         setEffects(effects);
-        Form5* form = openByMenu(QRect(1800, 1200, 1575, 375));  // passage 1, the test's own copy
+        Form5* form = openByMenu(places::Form11::Label1);  // passage 1, the test's own copy
         QVERIFY(form);
         QTRY_VERIFY(!menu->openedScreen(Screen::Form11));
         QVERIFY(!form->Text2->isVisible());
@@ -163,9 +167,9 @@ private slots:
     // brings a page of the passage chosen last in this run.
     void directlyTheLinesWaitForTheFourthEnter()
     {
-        Form5* form = openByMenu(QRect(2040, 2040, 1095, 375));  // passage 3
+        Form5* form = openByMenu(places::Form11::Label3);  // passage 3
         QPointer<Form5> watch(form);
-        clickAt(form, QRect(9000, 5280, 855, 735));  // back
+        clickAt(form, places::Form5::Back);  // back
         QTRY_VERIFY(!watch);
 
         form = openDirectly();
@@ -183,11 +187,11 @@ private slots:
     void everyLineOfThePassageStandsWhole_data()
     {
         QTest::addColumn<QRect>("title");
-        QTest::newRow("1") << QRect(1800, 1200, 1575, 375);
-        QTest::newRow("2") << QRect(1800, 1560, 1455, 375);
-        QTest::newRow("3") << QRect(2040, 2040, 1095, 375);
-        QTest::newRow("4") << QRect(1440, 2400, 2175, 375);
-        QTest::newRow("5") << QRect(2160, 2880, 855, 375);
+        QTest::newRow("1") << places::Form11::Label1;
+        QTest::newRow("2") << places::Form11::Label2;
+        QTest::newRow("3") << places::Form11::Label3;
+        QTest::newRow("4") << places::Form11::Label4;
+        QTest::newRow("5") << places::Form11::Label5;
     }
 
     void everyLineOfThePassageStandsWhole()
@@ -210,6 +214,55 @@ private slots:
         start(form);
         QCOMPARE(form->Label6->text(), QStringLiteral("50"));
         QCOMPARE(menu->passages.lineIndex, 1);
+    }
+
+    // The one place the test's layout and its passage menu's are held to the system's own
+    // numbers, in twips.
+    void controlsStandWhereTheSystemPutsThem()
+    {
+        clickAt(menu.get(), places::Mumain::Label14);
+        auto* list = qobject_cast<PassageList*>(menu->openedScreen(Screen::Form11));
+        QVERIFY(list);
+        QString wrong = test::misplaced({
+            {"Form11.Label1", list->Label[0], {1800, 1200, 1575, 375}},
+            {"Form11.Label2", list->Label[1], {1800, 1560, 1455, 375}},
+            {"Form11.Label3", list->Label[2], {2040, 2040, 1095, 375}},
+            {"Form11.Label4", list->Label[3], {1440, 2400, 2175, 375}},
+            {"Form11.Label5", list->Label[4], {2160, 2880, 855, 375}},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        list->close();
+
+        Form5* form = openDirectly();
+        QVERIFY(form);
+        wrong = test::misplaced({
+            {"Label10", form->Label10, {9000, 5280, 855, 735}},
+            {"Label1", form->Label1, {3000, 1680, 615, 615}},
+            {"Text1(0)", form->Text1[0], {3690, 1800, 5565, 360}},
+            {"Text1(1)", form->Text1[1], {3690, 2750, 5565, 360}},
+            {"Text1(2)", form->Text1[2], {3690, 3690, 5565, 375}},
+            {"Text1(3)", form->Text1[3], {3690, 4620, 5565, 360}},
+            {"Label2(0)", form->Label2[0], {3720, 2160, 200, 300}},
+            {"Label2(1)", form->Label2[1], {3840, 2160, 195, 300}},
+            {"Label2(last)", form->Label2.back(), {3720 + 120 * 26, 2160, 195, 300}},
+            {"Label3(0)", form->Label3[0], {3720, 3110, 200, 300}},
+            {"Label3(1)", form->Label3[1], {3840, 3110, 195, 300}},
+            {"Label4(0)", form->Label4[0], {3720, 4040, 200, 300}},
+            {"Label4(1)", form->Label4[1], {3840, 4035, 195, 300}},
+            {"Label5(0)", form->Label5[0], {3720, 4980, 200, 300}},
+            {"Label5(1)", form->Label5[1], {3840, 4980, 195, 300}},
+            {"Label9", form->Label9, {960, 1920, 975, 375}},
+            {"Text2", form->Text2, {1680, 1920, 615, 255}},
+            {"Label7", form->Label7, {960, 2400, 1095, 375}},
+            {"Label6", form->Label6, {2040, 2400, 495, 375}},
+            {"Label8", form->Label8, {2520, 2400, 615, 375}},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        const std::array<QRect, 4> lineTwips{QRect(3720, 1545, 5775, 375), QRect(3720, 2500, 6615, 375),
+                                             QRect(3720, 3450, 6615, 375), QRect(3720, 4330, 6615, 375)};
+        // A page's lines are drawn two pixels above their places, clear of the boxes under them.
+        for (size_t l = 0; l < lineTwips.size(); ++l)
+            QCOMPARE(form->lb[l]->geometry(), twipsRect(lineTwips[l]).translated(0, -2));
     }
 };
 

@@ -2,6 +2,9 @@
 // keys pressed into its box.
 #include "drilltest.h"
 #include "form6.h"
+#include "pinnedplaces.h"
+#include "places/drills_places.h"
+#include "places/menu_places.h"
 
 #include <QtTest>
 
@@ -25,12 +28,12 @@ private:
     {
         for (int p : positions)
             fakes->random.values.push_back(drawOf(p));
-        clickAt(menu.get(), QRect(960, 2670, 1935, 255));  // "기본 자리 연습"
+        clickAt(menu.get(), places::Mumain::Label2);  // "기본 자리 연습"
         return shown<Form6>(Screen::Form6);
     }
-    void start(Form6* form) { clickAt(form, QRect(9120, 4560, 735, 615)); }
-    void korean(Form6* form) { clickAt(form, QRect(8640, 1320, 495, 375)); }
-    void english(Form6* form) { clickAt(form, QRect(9360, 1320, 375, 375)); }
+    void start(Form6* form) { clickAt(form, places::Form6::Label8); }
+    void korean(Form6* form) { clickAt(form, places::Form6::Label2); }
+    void english(Form6* form) { clickAt(form, places::Form6::Label6); }
 
 private slots:
     void loadSeedsSpeaksTheNoteAndHidesTheTarget_data()
@@ -151,6 +154,27 @@ private slots:
         QVERIFY(form->koreanMode());
         QVERIFY(!form->Label1->isVisible());
         QCOMPARE(form->Label4->text(), QStringLiteral("1"));
+    }
+
+    // The one place the drill's layout is held to the system's own numbers, in twips.
+    void controlsStandWhereTheSystemPutsThem()
+    {
+        Form6* form = open({1});
+        QVERIFY(form);
+        const QString wrong = test::misplaced({
+            {"Label7", form->Label7, {9000, 5280, 855, 735}},
+            {"Label1", form->Label1, {5760, 1800, 1455, 1470}},
+            {"Text1", form->Text1, {4440, 3840, 3975, 495}},
+            {"Label3", form->Label3, {840, 3000, 855, 255}},
+            {"Label4", form->Label4, {1800, 3000, 615, 255}},
+            {"Label5", form->Label5, {840, 1920, 1935, 975}},
+            {"Label2", form->Label2, {8640, 1320, 495, 375}},
+            {"Label6", form->Label6, {9360, 1320, 375, 375}},
+            {"Label8", form->Label8, {9120, 4560, 735, 615}},
+            {"Command3", form->Command3, {2400, 6240, 1695, 375}},
+            {"Command4", form->Command4, {2400, 6840, 1695, 375}},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 };
 

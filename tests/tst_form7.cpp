@@ -4,6 +4,7 @@
 #include "captionlabel.h"
 #include "clicks.h"
 #include "fakes.h"
+#include "places/menu_places.h"
 #include "shownmenu.h"
 #include "fixturefiles.h"
 #include "form7.h"
@@ -54,7 +55,7 @@ private:
     void open(int firstWord = 1)
     {
         drawWord(firstWord);
-        clickAt(menu.get(), centreOf(8160, 3200, 855, 255));
+        clickAt(menu.get(), centreOf(places::Mumain::Label7));
         form = qobject_cast<Form7*>(menu->openedScreen(Screen::Form7));
         QVERIFY(form);
         QVERIFY(QTest::qWaitForWindowExposed(form));

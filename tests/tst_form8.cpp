@@ -4,6 +4,7 @@
 #include "captionlabel.h"
 #include "clicks.h"
 #include "fakes.h"
+#include "places/menu_places.h"
 #include "shownmenu.h"
 #include "fixturefiles.h"
 #include "form8.h"
@@ -52,7 +53,7 @@ private:
 
     void open()
     {
-        clickAt(menu.get(), centreOf(8280, 3840, 1215, 255));  // "단어잡기"
+        clickAt(menu.get(), centreOf(places::Mumain::Label8));  // "단어잡기"
         form = qobject_cast<Form8*>(menu->openedScreen(Screen::Form8));
         QVERIFY(form);
         QVERIFY(QTest::qWaitForWindowExposed(form));

@@ -4,6 +4,7 @@
 // (four words and a blank line); the pictures are the programs' built-in copies.
 #include "clicks.h"
 #include "fakes.h"
+#include "places/menu_places.h"
 #include "shownmenu.h"
 #include "fixturefiles.h"
 #include "form9.h"
@@ -67,7 +68,7 @@ class TestForm9 : public QObject {
 
     void open()
     {
-        clickAt(menu.get(), centreOf(8280, 4500, 975, 255));
+        clickAt(menu.get(), centreOf(places::Mumain::Label9));
         form = qobject_cast<Form9*>(menu->openedScreen(Screen::Form9));
         QVERIFY(form);
         QVERIFY(QTest::qWaitForWindowExposed(form));

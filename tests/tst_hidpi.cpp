@@ -1,6 +1,7 @@
 // On a screen scaled to 200 % (the test runs with QT_SCALE_FACTOR=2): the screens show the sharp
 // copies of their pictures, in the places and at the sizes of the plain ones.
 #include "blend.h"
+#include "places/menu_places.h"
 #include "programfolder.h"
 #include "shownmenu.h"
 #include "translucentwindow.h"
@@ -46,10 +47,10 @@ private slots:
         QCOMPARE(back.deviceIndependentSize(), QSizeF(700, 400));
         QCOMPARE(rgb(back), sharpFile(QStringLiteral("mumain")));
 
-        QCOMPARE(menu->Label2->geometry(), twipsRect(960, 2670, 1935, 255));
+        QCOMPARE(menu->Label2->geometry(), twipsRect(places::Mumain::Label2));
         emit menu->Label2->mouseMoved();
         QVERIFY(menu->Image2->isVisible());
-        QCOMPARE(menu->Image2->geometry(), twipsRect(0, 1910, 3120, 4095));
+        QCOMPARE(menu->Image2->geometry(), twipsRect(places::Mumain::Image2));
         QCOMPARE(menu->Image2->pixmap().devicePixelRatio(), 2.0);
         QCOMPARE(rgb(menu->Image2->pixmap()), sharpFile(QStringLiteral("t2-a-1")));
 

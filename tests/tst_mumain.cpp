@@ -2,6 +2,9 @@
 // way back home.
 #include "clicks.h"
 #include "fakes.h"
+#include "places/drills_places.h"
+#include "pinnedplaces.h"
+#include "places/menu_places.h"
 #include "shownmenu.h"
 #include "modescreen.h"
 #include "mumain.h"
@@ -16,6 +19,7 @@ using namespace suite;
 using namespace suite::tavomi;
 using suite::test::centreOf;
 using suite::test::clickAt;
+using Menu = suite::places::Mumain;
 Q_DECLARE_METATYPE(suite::tavomi::Screen)
 
 class TestMainMenu : public QObject {
@@ -66,6 +70,47 @@ private slots:
         QCOMPARE(menu->music().musicState(), 1);
     }
 
+    // The one place the menu's layout is held to the system's own numbers, in twips; everything
+    // else reads the places by name.
+    void controlsStandWhereTheSystemPutsThem()
+    {
+        const QString wrong = test::misplaced({
+            {"Picture1", menu->Picture1, {0, 0, 10530, 6030}},
+            {"Label4", menu->Label4, {1080, 3660, 975, 210}},
+            {"Label5", menu->Label5, {960, 4280, 1335, 255}},
+            {"Image1", menu->Image1, {7830, 5230, 2670, 765}},
+            {"Image2", menu->Image2, {0, 1910, 3120, 4095}},
+            {"Label2", menu->Label2, {960, 2670, 1935, 255}},
+            {"Label3", menu->Label3, {1080, 3320, 1455, 255}},
+            {"Label13", menu->Label13, {1080, 3660, 1335, 255}},
+            {"Label14", menu->Label14, {1080, 4290, 1335, 255}},
+            {"Image3", menu->Image3, {7520, 1895, 2985, 4110}},
+            {"Label6", menu->Label6, {8160, 2550, 1215, 255}},
+            {"Label7", menu->Label7, {8160, 3200, 855, 255}},
+            {"Label8", menu->Label8, {8280, 3840, 1215, 255}},
+            {"Label9", menu->Label9, {8280, 4500, 975, 255}},
+            {"Label10", menu->Label10, {8520, 5520, 855, 255}},
+            {"Label11", menu->Label11, {9600, 5280, 735, 735}},
+            {"Label12", menu->Label12, {8040, 5520, 375, 255}},
+            {"Image4", menu->Image4, {0, 0, 10500, 6000}},
+            {"Image5", menu->Image5, {8940, 5120, 1560, 885}},
+            {"Label1", menu->Label1, {9120, 5400, 975, 495}},
+            {"Check1", menu->Check[1], {1320, 3420, 180, 180}},
+            {"Check2", menu->Check[2], {1320, 3930, 180, 180}},
+            {"Check3", menu->Check[3], {6480, 1680, 180, 255}},
+            {"Check4", menu->Check[4], {6480, 2520, 180, 255}},
+            {"Check5", menu->Check[5], {6480, 3480, 180, 255}},
+            {"Check6", menu->Check[6], {6480, 4440, 180, 255}},
+            {"Check7", menu->Check[7], {8760, 1680, 180, 255}},
+            {"Check8", menu->Check[8], {8760, 2520, 180, 255}},
+            {"Check9", menu->Check[9], {8760, 3480, 180, 255}},
+            {"Check10", menu->Check[10], {8760, 4440, 180, 255}},
+            {"Option12", menu->Option12, {480, 5040, 1335, 255}},
+            {"Option13", menu->Option13, {1320, 3720, 180, 180}},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
     void returnHomePutsTheCharacterBack()
     {
         fakes->assistant.calls.clear();
@@ -78,17 +123,17 @@ private slots:
         QTest::addColumn<QRect>("label");
         QTest::addColumn<int>("image");  // 1, 2 or 3
         QTest::addColumn<QString>("picture");
-        QTest::newRow("기본 자리 연습") << QRect(960, 2670, 1935, 255) << 2 << "\\image\\t2-a-1.bmp";
-        QTest::newRow("짧은글 연습") << QRect(1080, 3320, 1455, 255) << 2 << "\\image\\t2-a-3.bmp";
-        QTest::newRow("긴글연습") << QRect(1080, 3660, 1335, 255) << 2 << "\\image\\t2-a-4.bmp";
-        QTest::newRow("타자검정") << QRect(1080, 4290, 1335, 255) << 2 << "\\image\\t2-a-2.bmp";
-        QTest::newRow("산성비") << QRect(8160, 2550, 1215, 255) << 3 << "\\image\\t3-a-1.bmp";
-        QTest::newRow("전쟁") << QRect(8160, 3200, 855, 255) << 3 << "\\image\\t3-a-2.bmp";
-        QTest::newRow("단어잡기") << QRect(8280, 3840, 1215, 255) << 3 << "\\image\\t3-a-3.bmp";
-        QTest::newRow("달리기") << QRect(8280, 4500, 975, 255) << 3 << "\\image\\t3-a-4.bmp";
-        QTest::newRow("h") << QRect(8040, 5520, 375, 255) << 1 << "\\image\\t-a-3.bmp";
-        QTest::newRow("option") << QRect(8520, 5520, 855, 255) << 1 << "\\image\\t-a-4.bmp";
-        QTest::newRow("end") << QRect(9600, 5280, 735, 735) << 1 << "\\image\\t-a-2.bmp";
+        QTest::newRow("기본 자리 연습") << Menu::Label2 << 2 << "\\image\\t2-a-1.bmp";
+        QTest::newRow("짧은글 연습") << Menu::Label3 << 2 << "\\image\\t2-a-3.bmp";
+        QTest::newRow("긴글연습") << Menu::Label13 << 2 << "\\image\\t2-a-4.bmp";
+        QTest::newRow("타자검정") << Menu::Label14 << 2 << "\\image\\t2-a-2.bmp";
+        QTest::newRow("산성비") << Menu::Label6 << 3 << "\\image\\t3-a-1.bmp";
+        QTest::newRow("전쟁") << Menu::Label7 << 3 << "\\image\\t3-a-2.bmp";
+        QTest::newRow("단어잡기") << Menu::Label8 << 3 << "\\image\\t3-a-3.bmp";
+        QTest::newRow("달리기") << Menu::Label9 << 3 << "\\image\\t3-a-4.bmp";
+        QTest::newRow("h") << Menu::Label12 << 1 << "\\image\\t-a-3.bmp";
+        QTest::newRow("option") << Menu::Label10 << 1 << "\\image\\t-a-4.bmp";
+        QTest::newRow("end") << Menu::Label11 << 1 << "\\image\\t-a-2.bmp";
     }
 
     void hoverShowsItsPictureAndBackgroundHidesAll()
@@ -99,7 +144,7 @@ private slots:
         Picture* images[] = {menu->Image1, menu->Image2, menu->Image3};
         Picture* shown = images[image - 1];
 
-        moveTo(centreOf(label.x(), label.y(), label.width(), label.height()));
+        moveTo(centreOf(label));
         QTRY_VERIFY(shown->isVisible());
         QCOMPARE(shown->loadedPath(), picture);
         QVERIFY(!shown->pixmap().isNull());
@@ -109,7 +154,7 @@ private slots:
         QVERIFY(!menu->Image2->isVisible());
         QVERIFY(!menu->Image3->isVisible());
 
-        moveTo(centreOf(label.x(), label.y(), label.width(), label.height()));
+        moveTo(centreOf(label));
         QTRY_VERIFY(shown->isVisible());
     }
 
@@ -117,15 +162,15 @@ private slots:
     {
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<Screen>("opens");
-        QTest::newRow("기본 자리 연습") << centreOf(960, 2670, 1935, 255) << Screen::Form6;
-        QTest::newRow("짧은글 연습") << centreOf(1080, 3320, 1455, 255) << Screen::Form3;
-        QTest::newRow("긴글연습 covers Label4") << centreOf(1080, 3660, 975, 210) << Screen::Form10;
-        QTest::newRow("타자검정") << centreOf(1080, 4290, 1335, 255) << Screen::Form11;
-        QTest::newRow("Label5's strip") << twipsRect(960, 4280, 1335, 255).topLeft() + QPoint(3, 8) << Screen::Form5;
-        QTest::newRow("산성비") << centreOf(8160, 2550, 1215, 255) << Screen::Form1;
-        QTest::newRow("전쟁") << centreOf(8160, 3200, 855, 255) << Screen::Form7;
-        QTest::newRow("단어잡기") << centreOf(8280, 3840, 1215, 255) << Screen::Form8;
-        QTest::newRow("달리기") << centreOf(8280, 4500, 975, 255) << Screen::Form9;
+        QTest::newRow("기본 자리 연습") << centreOf(Menu::Label2) << Screen::Form6;
+        QTest::newRow("짧은글 연습") << centreOf(Menu::Label3) << Screen::Form3;
+        QTest::newRow("긴글연습 covers Label4") << centreOf(Menu::Label4) << Screen::Form10;
+        QTest::newRow("타자검정") << centreOf(Menu::Label14) << Screen::Form11;
+        QTest::newRow("Label5's strip") << twipsRect(Menu::Label5).topLeft() + QPoint(3, 8) << Screen::Form5;
+        QTest::newRow("산성비") << centreOf(Menu::Label6) << Screen::Form1;
+        QTest::newRow("전쟁") << centreOf(Menu::Label7) << Screen::Form7;
+        QTest::newRow("단어잡기") << centreOf(Menu::Label8) << Screen::Form8;
+        QTest::newRow("달리기") << centreOf(Menu::Label9) << Screen::Form9;
     }
 
     void entriesOpenTheirModes()
@@ -144,11 +189,11 @@ private slots:
 
     void passageMenuOpensItsDrillAndUnloads()
     {
-        clickAt(menu.get(), centreOf(1080, 3660, 1335, 255));
+        clickAt(menu.get(), centreOf(Menu::Label13));
         ModeScreen* passages = menu->openedScreen(Screen::Form10);
         QVERIFY(passages);
         QPointer<ModeScreen> watch(passages);
-        clickAt(passages, centreOf(1560, 2400, 2055, 375));
+        clickAt(passages, centreOf(places::Form10::Label4));
         QVERIFY(menu->openedScreen(Screen::Form4));
         QVERIFY(!menu->openedScreen(Screen::Form10));
         QTRY_VERIFY(!watch);
@@ -162,24 +207,24 @@ private slots:
         QTest::addColumn<bool>("byWindowManager");  // Alt+F4 or the title bar's close box instead
         const QStringList stopFirst{"Stop", "Menu", "Unload"};
         const QStringList menuFirst{"Menu", "Stop", "Unload", "Stop"};
-        QTest::newRow("Form1") << centreOf(8160, 2550, 1215, 255) << Screen::Form1 << menuFirst << false;
-        QTest::newRow("Form3") << centreOf(1080, 3320, 1455, 255) << Screen::Form3 << menuFirst << false;
-        QTest::newRow("Form6") << centreOf(960, 2670, 1935, 255) << Screen::Form6 << menuFirst << false;
-        QTest::newRow("Form7") << centreOf(8160, 3200, 855, 255) << Screen::Form7 << menuFirst << false;
-        QTest::newRow("Form5") << twipsRect(960, 4280, 1335, 255).topLeft() + QPoint(3, 8) << Screen::Form5 << stopFirst
+        QTest::newRow("Form1") << centreOf(Menu::Label6) << Screen::Form1 << menuFirst << false;
+        QTest::newRow("Form3") << centreOf(Menu::Label3) << Screen::Form3 << menuFirst << false;
+        QTest::newRow("Form6") << centreOf(Menu::Label2) << Screen::Form6 << menuFirst << false;
+        QTest::newRow("Form7") << centreOf(Menu::Label7) << Screen::Form7 << menuFirst << false;
+        QTest::newRow("Form5") << twipsRect(Menu::Label5).topLeft() + QPoint(3, 8) << Screen::Form5 << stopFirst
                                << false;
-        QTest::newRow("Form8") << centreOf(8280, 3840, 1215, 255) << Screen::Form8 << stopFirst << false;
-        QTest::newRow("Form9") << centreOf(8280, 4500, 975, 255) << Screen::Form9
+        QTest::newRow("Form8") << centreOf(Menu::Label8) << Screen::Form8 << stopFirst << false;
+        QTest::newRow("Form9") << centreOf(Menu::Label9) << Screen::Form9
                                << QStringList{"Stop", "Menu", "Stop", "Unload"} << false;
-        QTest::newRow("Form1 closed") << centreOf(8160, 2550, 1215, 255) << Screen::Form1 << menuFirst << true;
-        QTest::newRow("Form5 closed") << twipsRect(960, 4280, 1335, 255).topLeft() + QPoint(3, 8) << Screen::Form5
+        QTest::newRow("Form1 closed") << centreOf(Menu::Label6) << Screen::Form1 << menuFirst << true;
+        QTest::newRow("Form5 closed") << twipsRect(Menu::Label5).topLeft() + QPoint(3, 8) << Screen::Form5
                                       << stopFirst << true;
         // The passage menus have no way back: closed, they go back to the menu all the same.
-        QTest::newRow("Form10 closed") << centreOf(1080, 3660, 1335, 255) << Screen::Form10
+        QTest::newRow("Form10 closed") << centreOf(Menu::Label13) << Screen::Form10
                                        << QStringList{"Menu", "Unload"} << true;
-        QTest::newRow("Form11 closed") << centreOf(1080, 4290, 1335, 255) << Screen::Form11
+        QTest::newRow("Form11 closed") << centreOf(Menu::Label14) << Screen::Form11
                                        << QStringList{"Menu", "Unload"} << true;
-        QTest::newRow("Form9 closed") << centreOf(8280, 4500, 975, 255) << Screen::Form9
+        QTest::newRow("Form9 closed") << centreOf(Menu::Label9) << Screen::Form9
                                       << QStringList{"Stop", "Menu", "Stop", "Unload"} << true;
     }
 
@@ -199,11 +244,10 @@ private slots:
         calls.clear();
         connect(menu.get(), &mumain::menuShown, this, [&calls] { calls << "Menu"; });
         connect(mode, &ModeScreen::unloaded, this, [&calls] { calls << "Unload"; });
-        const int backWidth = (screen == Screen::Form8 || screen == Screen::Form9) ? 975 : 855;
         if (byWindowManager)
             QVERIFY(mode->close());
         else
-            clickAt(mode, centreOf(9000, 5280, backWidth, 735));
+            clickAt(mode, mode->Back->geometry().center());
 
         QCOMPARE(calls, steps);
         QTRY_VERIFY(!watch);
@@ -215,8 +259,8 @@ private slots:
 
     void backFromTheLongDrillAfterItsPassageMenu()
     {
-        clickAt(menu.get(), centreOf(1080, 3660, 1335, 255));
-        clickAt(menu->openedScreen(Screen::Form10), centreOf(1800, 1200, 1455, 255));
+        clickAt(menu.get(), centreOf(Menu::Label13));
+        clickAt(menu->openedScreen(Screen::Form10), centreOf(places::Form10::Label1));
         ModeScreen* drill = menu->openedScreen(Screen::Form4);
         QVERIFY(drill);
         QVERIFY(QTest::qWaitForWindowExposed(drill));
@@ -224,21 +268,21 @@ private slots:
         calls.clear();
         connect(menu.get(), &mumain::menuShown, this, [&calls] { calls << "Menu"; });
         connect(drill, &ModeScreen::unloaded, this, [&calls] { calls << "Unload"; });
-        clickAt(drill, centreOf(9000, 5280, 855, 735));
+        clickAt(drill, centreOf(places::Form4::Back));
         QCOMPARE(calls, (QStringList{"Menu", "Unload", "Stop"}));
     }
 
     void optionPanelCoversEveryEntry()
     {
-        clickAt(menu.get(), centreOf(8520, 5520, 855, 255));  // "option"
+        clickAt(menu.get(), centreOf(Menu::Label10));  // "option"
         QVERIFY(menu->Image4->isVisible());
         QVERIFY(menu->Label1->isVisible());
         for (size_t i = 1; i <= 10; ++i)
             QVERIFY(menu->Check[i]->isVisible());
 
         // Entries under the panel do nothing ("단어잡기" is clear of the panel's track boxes).
-        for (QPoint entry : {centreOf(960, 2670, 1935, 255), centreOf(8280, 3840, 1215, 255),
-                             centreOf(8040, 5520, 375, 255)}) {
+        for (QPoint entry : {centreOf(Menu::Label2), centreOf(Menu::Label8),
+                             centreOf(Menu::Label12)}) {
             clickAt(menu.get(), entry);
         }
         QVERIFY(!menu->openedScreen(Screen::Form6));
@@ -246,7 +290,7 @@ private slots:
         QCOMPARE(fakes->assistant.requests(), QStringList());
 
         // Its "Back ->" closes it, even where it overlaps "end".
-        const QPoint overlap = twipsRect(9600, 5400, 400, 400).center();
+        const QPoint overlap = twipsRect(Menu::Label1).intersected(twipsRect(Menu::Label11)).center();
         moveTo(overlap);
         QTRY_VERIFY(menu->Image5->isVisible());
         clickAt(menu.get(), overlap);
@@ -258,7 +302,7 @@ private slots:
         QVERIFY(menu->Check[3]->isChecked());
 
         // And the entries answer again.
-        clickAt(menu.get(), centreOf(960, 2670, 1935, 255));
+        clickAt(menu.get(), centreOf(Menu::Label2));
         QVERIFY(menu->openedScreen(Screen::Form6));
     }
 
@@ -267,11 +311,11 @@ private slots:
         fakes->assistant.calls.clear();
         menu->Option13->setChecked(true);  // effects off
         QVERIFY(!menu->effectsOn());
-        clickAt(menu.get(), centreOf(8040, 5520, 375, 255));
+        clickAt(menu.get(), centreOf(Menu::Label12));
         QCOMPARE(fakes->assistant.requests(), QStringList());
 
         menu->Option12->setChecked(true);
-        clickAt(menu.get(), centreOf(8040, 5520, 375, 255));
+        clickAt(menu.get(), centreOf(Menu::Label12));
         const QStringList said = fakes->assistant.requests();
         QCOMPARE(said.size(), 1);
         QCOMPARE(said.first(),
@@ -282,7 +326,7 @@ private slots:
     void endClosesTheMusicAndQuits()
     {
         fakes->sound.log.clear();
-        clickAt(menu.get(), centreOf(9600, 5280, 735, 735));
+        clickAt(menu.get(), centreOf(Menu::Label11));
         QCOMPARE(fakes->sound.log, (QStringList{"mid2:close", "mid4:close", "mid5:close", "mid6:close", "mid7:close",
                                                 "mid8:close", "mid9:close", "mid10:close"}));
         QCOMPARE(fakes->programs.quits, 1);

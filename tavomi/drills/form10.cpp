@@ -2,11 +2,14 @@
 #include "form10.h"
 
 #include "form4.h"
+#include "places/drills_places.h"
 #include "screenhost.h"
 #include "passages.h"
 
 namespace suite::tavomi {
 namespace {
+
+using Places = places::Form10;
 
 ModeScreen::Layout form10Layout()
 {
@@ -18,8 +21,7 @@ ModeScreen::Layout form10Layout()
 
 Form10::Form10(ScreenHost& menu)
     : PassageList(menu, form10Layout(),
-                  {QRect(1800, 1200, 1455, 255), QRect(1800, 1560, 1455, 375), QRect(2040, 2040, 1095, 375),
-                   QRect(1560, 2400, 2055, 375), QRect(2160, 2880, 855, 375)})
+                  {Places::Label1, Places::Label2, Places::Label3, Places::Label4, Places::Label5})
 {
     menu_.passageState().passagePosition = 1;
 }

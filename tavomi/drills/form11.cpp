@@ -2,11 +2,14 @@
 #include "form11.h"
 
 #include "form5.h"
+#include "places/drills_places.h"
 #include "screenhost.h"
 #include "passages.h"
 
 namespace suite::tavomi {
 namespace {
+
+using Places = places::Form11;
 
 ModeScreen::Layout form11Layout()
 {
@@ -18,8 +21,7 @@ ModeScreen::Layout form11Layout()
 
 Form11::Form11(ScreenHost& menu)
     : PassageList(menu, form11Layout(),
-                  {QRect(1800, 1200, 1575, 375), QRect(1800, 1560, 1455, 375), QRect(2040, 2040, 1095, 375),
-                   QRect(1440, 2400, 2175, 375), QRect(2160, 2880, 855, 375)})
+                  {Places::Label1, Places::Label2, Places::Label3, Places::Label4, Places::Label5})
 {
     // This menu is not centred: the windowing system places it as it places any new window.
     setAttribute(Qt::WA_Moved, false);

@@ -3,6 +3,7 @@
 
 #include "captions.h"
 #include "keymarkdelay.h"
+#include "places/drills_places.h"
 #include "koreanui.h"
 #include "screenhost.h"
 #include "programfolder.h"
@@ -16,13 +17,17 @@
 namespace suite::tavomi {
 namespace {
 
+using Places = places::Form3;
+// The marks under the sentence stand at this pitch, each the size of the first, in twips.
+constexpr int MarkPitch = 240;
+
 const QString SentenceFile = QStringLiteral("\\txt\\타자문장.txt");
 const QString Title = QStringLiteral("Tavomi");  // the program's title on its message boxes
 
 ModeScreen::Layout form3Layout()
 {
     return {QStringLiteral("짧은글"), 10500, 6000, QStringLiteral("\\image\\form3.bmp"),
-            QRect(9000, 5280, 855, 735), ReturnOrder::MenuUnloadStop, true};
+            Places::Back, ReturnOrder::MenuUnloadStop, true};
 }
 
 QFont gulim(double points, bool bold = false) { return screenFont(QStringLiteral("굴림"), points, bold); }
@@ -32,9 +37,9 @@ QFont gulim(double points, bool bold = false) { return screenFont(QStringLiteral
 Form3::Form3(ScreenHost& menu) : ModeScreen(menu, form3Layout())
 {
     Label15 = Back;
-    Label6 = newLabel(this, QRect(3480, 2280, 5850, 435), {}, gulim(11.25, true));
+    Label6 = newLabel(this, Places::Label6, {}, gulim(11.25, true));
     Text1 = new HangulTextBox(this);
-    Text1->setGeometry(twipsRect(3480, 2910, 5840, 430));
+    Text1->setGeometry(twipsRect(Places::Text1));
     Text1->setFrame(false);
     Text1->setFont(gulim(12, true));
     QPalette palette = Text1->palette();
@@ -42,22 +47,22 @@ Form3::Form3(ScreenHost& menu) : ModeScreen(menu, form3Layout())
     palette.setColor(QPalette::Text, Qt::black);
     Text1->setPalette(palette);
     for (int i = 0; i < Marks; ++i)
-        Label1[static_cast<size_t>(i)] = newLabel(this, QRect(3600 + 240 * i, 3720, 180, 345), {}, gulim(12, true));
+        Label1[static_cast<size_t>(i)] = newLabel(this, Places::Label1.translated(MarkPitch * i, 0), {}, gulim(12, true));
 
-    Label5 = newLabel(this, QRect(960, 1920, 1095, 495), QStringLiteral("맞춘갯수 :"), gulim(9.75));
-    Label13 = newLabel(this, QRect(1920, 1920, 495, 495), QStringLiteral("0 "), gulim(9));
-    Label14 = newLabel(this, QRect(2280, 1920, 135, 495), QStringLiteral("/"), gulim(9));
-    Label4 = newLabel(this, QRect(2400, 1920, 375, 495), QStringLiteral("0"), gulim(9));
-    Label7 = newLabel(this, QRect(960, 2280, 735, 495), QStringLiteral("확인 :"), gulim(12));
-    Label8 = newLabel(this, QRect(1680, 2280, 855, 495), {}, gulim(11.25));
-    Label9 = newLabel(this, QRect(960, 2760, 735, 495), QStringLiteral("타수 :"), gulim(12));
-    Label10 = newLabel(this, QRect(1680, 2760, 735, 495), QStringLiteral("0"), gulim(12));
-    Label11 = newLabel(this, QRect(960, 3240, 975, 495), QStringLiteral("최대타수 :"), gulim(9.75));
-    Label12 = newLabel(this, QRect(1920, 3240, 735, 495), QStringLiteral("0"), gulim(9.75));
-    Label3 = newLabel(this, QRect(960, 3720, 855, 375), QStringLiteral("확인 :"), gulim(12));
-    Label2 = newLabel(this, QRect(960, 4200, 4935, 375), {}, gulim(12));
+    Label5 = newLabel(this, Places::Label5, QStringLiteral("맞춘갯수 :"), gulim(9.75));
+    Label13 = newLabel(this, Places::Label13, QStringLiteral("0 "), gulim(9));
+    Label14 = newLabel(this, Places::Label14, QStringLiteral("/"), gulim(9));
+    Label4 = newLabel(this, Places::Label4, QStringLiteral("0"), gulim(9));
+    Label7 = newLabel(this, Places::Label7, QStringLiteral("확인 :"), gulim(12));
+    Label8 = newLabel(this, Places::Label8, {}, gulim(11.25));
+    Label9 = newLabel(this, Places::Label9, QStringLiteral("타수 :"), gulim(12));
+    Label10 = newLabel(this, Places::Label10, QStringLiteral("0"), gulim(12));
+    Label11 = newLabel(this, Places::Label11, QStringLiteral("최대타수 :"), gulim(9.75));
+    Label12 = newLabel(this, Places::Label12, QStringLiteral("0"), gulim(9.75));
+    Label3 = newLabel(this, Places::Label3, QStringLiteral("확인 :"), gulim(12));
+    Label2 = newLabel(this, Places::Label2, {}, gulim(12));
 
-    Label16 = new HotSpot(this, QRect(9120, 4560, 615, 615));
+    Label16 = new HotSpot(this, Places::Label16);
     Label15->raise();
     connect(Label16, &HotSpot::clicked, this, &Form3::Label16Click);
     Text1->onKeyPress = [this](int& keyAscii) { Text1KeyPress(keyAscii); };

@@ -1,30 +1,27 @@
 // Long-text practice (긴글연습): a passage typed page by page.
 #include "form4.h"
 
+#include "places/drills_places.h"
 #include "screenhost.h"
 
 namespace suite::tavomi {
 namespace {
 
+using Places = places::Form4;
+
 ModeScreen::Layout form4Layout()
 {
-    return {QStringLiteral("긴글"), 10500, 6000, QStringLiteral("\\image\\form4.bmp"), QRect(9000, 5280, 855, 735),
+    return {QStringLiteral("긴글"), 10500, 6000, QStringLiteral("\\image\\form4.bmp"), Places::Back,
             ReturnOrder::MenuUnloadStop, false};
 }
 
-PassageScreen::Places form4Places()
+PassageScreen::PassagePlaces form4Places()
 {
-    PassageScreen::Places p;
-    const std::array<int, 4> lineTops{1560, 2450, 3400, 4310};
-    const std::array<int, 4> boxTops{1800, 2750, 3690, 4620};
-    for (size_t l = 0; l < 4; ++l) {
-        p.lines[l] = QRect(3720, lineTops[l], 5535, 375);
-        p.boxes[l] = QRect(3690, boxTops[l], 5565, 360);
-    }
-    p.markTops = {2150, 3090, 4030, 4930};
-    p.row2FirstMarkTop = 4030;
-    p.start = QRect(2880, 1680, 735, 615);
-    return p;
+    return {{Places::lb_0, Places::lb_1, Places::lb_2, Places::lb_3},
+            {Places::Text1_0, Places::Text1_1, Places::Text1_2, Places::Text1_3},
+            {Places::Label2, Places::Label3, Places::Label4, Places::Label5},
+            {Places::Label2_1, Places::Label3_1, Places::Label4_1, Places::Label5_1},
+            Places::Label1};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "captions.h"
 #include "koreanui.h"
+#include "places/drills_places.h"
 #include "screenhost.h"
 #include "timelimit.h"
 #include "twips.h"
@@ -12,23 +13,21 @@
 namespace suite::tavomi {
 namespace {
 
+using Places = places::Form5;
+
 ModeScreen::Layout form5Layout()
 {
-    return {QStringLiteral("타자검정"), 10500, 6000, QStringLiteral("\\image\\form5.bmp"), QRect(9000, 5280, 855, 735),
+    return {QStringLiteral("타자검정"), 10500, 6000, QStringLiteral("\\image\\form5.bmp"), Places::Back,
             ReturnOrder::StopMenuUnload, false};
 }
 
-PassageScreen::Places form5Places()
+PassageScreen::PassagePlaces form5Places()
 {
-    PassageScreen::Places p;
-    p.lines = {QRect(3720, 1545, 5775, 375), QRect(3720, 2500, 6615, 375), QRect(3720, 3450, 6615, 375),
-               QRect(3720, 4330, 6615, 375)};
-    p.boxes = {QRect(3690, 1800, 5565, 360), QRect(3690, 2750, 5565, 360), QRect(3690, 3690, 5565, 375),
-               QRect(3690, 4620, 5565, 360)};
-    p.markTops = {2160, 3110, 4035, 4980};
-    p.row2FirstMarkTop = 4040;
-    p.start = QRect(3000, 1680, 615, 615);
-    return p;
+    return {{Places::lb_0, Places::lb_1, Places::lb_2, Places::lb_3},
+            {Places::Text1_0, Places::Text1_1, Places::Text1_2, Places::Text1_3},
+            {Places::Label2, Places::Label3, Places::Label4, Places::Label5},
+            {Places::Label2_1, Places::Label3_1, Places::Label4_1, Places::Label5_1},
+            Places::Label1};
 }
 
 const QString TimeUp = QStringLiteral("시간이 다 되었습니다.");
@@ -40,18 +39,18 @@ Form5::Form5(ScreenHost& menu) : PassageScreen(menu, form5Layout(), form5Places(
     Label10 = Back;
     const QFont small = screenFont(QStringLiteral("굴림"), 9.75);
     const QFont field = screenFont(QStringLiteral("굴림"), 11.25);
-    Label9 = newLabel(this, QRect(960, 1920, 975, 375), QStringLiteral("시간 :"), field);
+    Label9 = newLabel(this, Places::Label9, QStringLiteral("시간 :"), field);
     Text2 = new QLineEdit(QStringLiteral("100"), this);
-    Text2->setGeometry(twipsRect(1680, 1920, 615, 255));
+    Text2->setGeometry(twipsRect(Places::Text2));
     Text2->setFrame(false);
     Text2->setFont(field);
     QPalette palette = Text2->palette();
     palette.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     palette.setColor(QPalette::Text, Qt::black);
     Text2->setPalette(palette);
-    Label7 = newLabel(this, QRect(960, 2400, 1095, 375), QStringLiteral("남은 시간 :"), small);
-    Label6 = newLabel(this, QRect(2040, 2400, 495, 375), {}, small);
-    Label8 = newLabel(this, QRect(2520, 2400, 615, 375), QStringLiteral("초"), small);
+    Label7 = newLabel(this, Places::Label7, QStringLiteral("남은 시간 :"), small);
+    Label6 = newLabel(this, Places::Label6, {}, small);
+    Label8 = newLabel(this, Places::Label8, QStringLiteral("초"), small);
     Timer2 = new FormTimer(this, 1000, false);
     connect(Timer2, &FormTimer::tick, this, &Form5::Timer2Tick);
     connect(Label1, &HotSpot::clicked, this, &Form5::Label1Click);

@@ -3,22 +3,25 @@
 
 #include "captions.h"
 #include "koreanui.h"
+#include "places/drills_places.h"
 #include "screenhost.h"
 #include "twips.h"
 
 namespace suite::tavomi {
 namespace {
 
+using Places = places::Form6;
+
 ModeScreen::Layout form6Layout()
 {
-    return {QStringLiteral("자리연습"), 10500, 6000, QStringLiteral("\\image\\form6.bmp"), QRect(9000, 5280, 855, 735),
+    return {QStringLiteral("자리연습"), 10500, 6000, QStringLiteral("\\image\\form6.bmp"), Places::Back,
             ReturnOrder::MenuUnloadStop, true};
 }
 
-QPushButton* modeFlag(QWidget* parent, const QString& caption, int top)
+QPushButton* modeFlag(QWidget* parent, const QString& caption, const QRect& place)
 {
     auto* button = new QPushButton(caption, parent);
-    button->setGeometry(twipsRect(2400, top, 1695, 375));
+    button->setGeometry(twipsRect(place));
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -30,10 +33,10 @@ Form6::Form6(ScreenHost& menu) : ModeScreen(menu, form6Layout())
     Label7 = Back;
     const QFont plain = screenFont(QStringLiteral("굴림"), 9);
     // The target stays in its square, centred there, whatever its width.
-    Label1 = newLabel(this, QRect(5760, 1800, 1455, 1470), {}, screenFont(QStringLiteral("굴림"), 48));
+    Label1 = newLabel(this, Places::Label1, {}, screenFont(QStringLiteral("굴림"), 48));
     Label1->setAlignment(Qt::AlignCenter);
     Text1 = new HangulTextBox(this);
-    Text1->setGeometry(twipsRect(4440, 3840, 3975, 495));
+    Text1->setGeometry(twipsRect(Places::Text1));
     QPalette palette = Text1->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
@@ -41,16 +44,16 @@ Form6::Form6(ScreenHost& menu) : ModeScreen(menu, form6Layout())
     // A new box takes keys as they are, as the note asks: a letter key is its letter.
     Text1->setHangulMode(false);
     Text1->onKeyDown = [this](int key, Qt::KeyboardModifiers) { Text1KeyDown(keyCodeOf(key)); };
-    Label3 = newLabel(this, QRect(840, 3000, 855, 255), QStringLiteral("맞은갯수 :"), plain);
-    Label4 = newLabel(this, QRect(1800, 3000, 615, 255), QStringLiteral("0"), plain);
-    Label5 = newLabel(this, QRect(840, 1920, 1935, 975),
+    Label3 = newLabel(this, Places::Label3, QStringLiteral("맞은갯수 :"), plain);
+    Label4 = newLabel(this, Places::Label4, QStringLiteral("0"), plain);
+    Label5 = newLabel(this, Places::Label5,
                       QStringLiteral("한글자리 연습을 할때에도 영어로 하고 입력해 주세요^-^"), plain);
-    Label2 = new HotSpot(this, QRect(8640, 1320, 495, 375));
-    Label6 = new HotSpot(this, QRect(9360, 1320, 375, 375));
-    Label8 = new HotSpot(this, QRect(9120, 4560, 735, 615));
+    Label2 = new HotSpot(this, Places::Label2);
+    Label6 = new HotSpot(this, Places::Label6);
+    Label8 = new HotSpot(this, Places::Label8);
     Label7->raise();
-    Command3 = modeFlag(this, QStringLiteral("한글연습"), 6240);
-    Command4 = modeFlag(this, QStringLiteral("영어연습"), 6840);
+    Command3 = modeFlag(this, QStringLiteral("한글연습"), Places::Command3);
+    Command4 = modeFlag(this, QStringLiteral("영어연습"), Places::Command4);
     connect(Label2, &HotSpot::clicked, this, &Form6::Label2Click);
     connect(Label6, &HotSpot::clicked, this, &Form6::Label6Click);
     connect(Label8, &HotSpot::clicked, this, &Form6::Label8Click);

@@ -10,7 +10,8 @@
 
 namespace suite::tavomi {
 
-PassageScreen::PassageScreen(ScreenHost& menu, const Layout& layout, const Places& places) : ModeScreen(menu, layout)
+PassageScreen::PassageScreen(ScreenHost& menu, const Layout& layout, const PassagePlaces& places)
+    : ModeScreen(menu, layout)
 {
     const QFont lineFont = screenFont(QStringLiteral("굴림"), 12);
     const QFont markFont = screenFont(QStringLiteral("굴림"), 11.25);
@@ -22,16 +23,16 @@ PassageScreen::PassageScreen(ScreenHost& menu, const Layout& layout, const Place
         // Our gothic sets its letters a little lower than 굴림 does: lift them clear of the box
         // that starts 16 pixels under the first line.
         lb[l]->move(lb[l]->x(), lb[l]->y() - 2);
-        const QRect& box = places.boxes[l];
         Text1[l] = new HangulTextBox(this);
-        Text1[l]->setGeometry(twipsRect(box.x(), box.y(), box.width(), box.height()));
+        Text1[l]->setGeometry(twipsRect(places.boxes[l]));
         Text1[l]->setFont(lineFont);
         Text1[l]->onKeyPress = [this, line](int& keyAscii) { Text1KeyPress(line, keyAscii); };
-        for (int i = 0; i < MarksPerRow; ++i) {
-            const int top = (line == 2 && i == 0) ? places.row2FirstMarkTop : places.markTops[l];
+        const QRect& first = places.firstMarks[l];
+        const QRect& second = places.secondMarks[l];
+        const int pitch = second.x() - first.x();
+        for (int i = 0; i < MarksPerRow; ++i)
             (*rows[l])[static_cast<size_t>(i)] =
-                newLabel(this, QRect(3720 + 120 * i, top, i == 0 ? 200 : 195, 300), {}, markFont);
-        }
+                newLabel(this, i == 0 ? first : second.translated(pitch * (i - 1), 0), {}, markFont);
     }
     Label1 = new HotSpot(this, places.start);
     Back->raise();

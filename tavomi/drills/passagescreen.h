@@ -19,16 +19,17 @@ public:
     static constexpr int MarksPerRow = PassageState::LineLength;
     using MarkRow = std::array<QLabel*, MarksPerRow>;
 
-    // Places of the controls, in twips.
-    struct Places {
+    // Places of the controls, in twips. The marks of a row follow its second at the pitch from
+    // the first to the second (the first may stand a little apart).
+    struct PassagePlaces {
         std::array<QRect, Lines> lines;
         std::array<QRect, Lines> boxes;
-        std::array<int, Lines> markTops;
-        int row2FirstMarkTop;  // the first mark of row 2 may sit a little apart
+        std::array<QRect, Lines> firstMarks;
+        std::array<QRect, Lines> secondMarks;
         QRect start;
     };
 
-    PassageScreen(ScreenHost& menu, const Layout& layout, const Places& places);
+    PassageScreen(ScreenHost& menu, const Layout& layout, const PassagePlaces& places);
 
     // The next four lines of the passage onto the page.
     void fillPage();

@@ -3,6 +3,7 @@
 
 #include "characterstart.h"
 #include "modescreen.h"
+#include "places/menu_places.h"
 #include "raiseonpress.h"
 #include "screenwindow.h"
 #include "twips.h"
@@ -20,6 +21,8 @@ QString helpText()
            + QStringLiteral("궁금하신점이 있으시면 메일로 보내주세요.") + breaks;
 }
 
+using Places = places::Mumain;
+
 constexpr std::array<int, 8> MusicPlayers{2, 4, 5, 6, 7, 8, 9, 10};
 
 }  // namespace
@@ -31,56 +34,53 @@ mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPix
     setupScreenWindow(*this, 10530, 6030);
     raiseOnPress(*this);  // in front of the help bubble once clicked
 
-    Picture1 = new Picture(this, QRect(0, 0, 10530, 6030));
+    Picture1 = new Picture(this, Places::Picture1);
     Picture1->load(QStringLiteral("\\image\\mumain.bmp"));
     connect(Picture1, &Picture::mouseMoved, this, &mumain::Picture1MouseMove);
 
     // Created bottom-most first, so each later control covers the earlier ones.
-    Label4 = new HotSpot(Picture1, QRect(1080, 3660, 975, 210), Qt::ArrowCursor);
-    Label5 = new HotSpot(Picture1, QRect(960, 4280, 1335, 255), Qt::ArrowCursor);
-    Image1 = new Picture(Picture1, QRect(7830, 5230, 2670, 765));
-    Image2 = new Picture(Picture1, QRect(0, 1910, 3120, 4095));
-    Label2 = new HotSpot(Picture1, QRect(960, 2670, 1935, 255));
-    Label3 = new HotSpot(Picture1, QRect(1080, 3320, 1455, 255));
-    Label13 = new HotSpot(Picture1, QRect(1080, 3660, 1335, 255));
-    Label14 = new HotSpot(Picture1, QRect(1080, 4290, 1335, 255));
-    Image3 = new Picture(Picture1, QRect(7520, 1895, 2985, 4110));
-    Label6 = new HotSpot(Picture1, QRect(8160, 2550, 1215, 255));
-    Label7 = new HotSpot(Picture1, QRect(8160, 3200, 855, 255));
-    Label8 = new HotSpot(Picture1, QRect(8280, 3840, 1215, 255));
-    Label9 = new HotSpot(Picture1, QRect(8280, 4500, 975, 255));
-    Label10 = new HotSpot(Picture1, QRect(8520, 5520, 855, 255));
-    Label11 = new HotSpot(Picture1, QRect(9600, 5280, 735, 735));
-    Label12 = new HotSpot(Picture1, QRect(8040, 5520, 375, 255));
-    Image4 = new Picture(Picture1, QRect(0, 0, 10500, 6000));
+    Label4 = new HotSpot(Picture1, Places::Label4, Qt::ArrowCursor);
+    Label5 = new HotSpot(Picture1, Places::Label5, Qt::ArrowCursor);
+    Image1 = new Picture(Picture1, Places::Image1);
+    Image2 = new Picture(Picture1, Places::Image2);
+    Label2 = new HotSpot(Picture1, Places::Label2);
+    Label3 = new HotSpot(Picture1, Places::Label3);
+    Label13 = new HotSpot(Picture1, Places::Label13);
+    Label14 = new HotSpot(Picture1, Places::Label14);
+    Image3 = new Picture(Picture1, Places::Image3);
+    Label6 = new HotSpot(Picture1, Places::Label6);
+    Label7 = new HotSpot(Picture1, Places::Label7);
+    Label8 = new HotSpot(Picture1, Places::Label8);
+    Label9 = new HotSpot(Picture1, Places::Label9);
+    Label10 = new HotSpot(Picture1, Places::Label10);
+    Label11 = new HotSpot(Picture1, Places::Label11);
+    Label12 = new HotSpot(Picture1, Places::Label12);
+    Image4 = new Picture(Picture1, Places::Image4);
     Image4->load(QStringLiteral("\\image\\option.bmp"));
-    Image5 = new Picture(Picture1, QRect(8940, 5120, 1560, 885));
+    Image5 = new Picture(Picture1, Places::Image5);
     Image5->load(QStringLiteral("\\image\\optback.bmp"));
-    Label1 = new HotSpot(Picture1, QRect(9120, 5400, 975, 495));
+    Label1 = new HotSpot(Picture1, Places::Label1);
 
     // Windowed controls lie above every label and picture.
-    const auto box = [this](int left, int top, int width, int height) {
+    const auto box = [this](const QRect& place) {
         auto* check = new QCheckBox(Picture1);
-        check->setGeometry(twipsRect(left, top, width, height));
+        check->setGeometry(twipsRect(place));
         check->setFocusPolicy(Qt::NoFocus);
         // The boxes are as small as the layout's squares: a smaller indicator keeps them whole.
         check->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 10px; height: 10px; }"));
         return check;
     };
-    Check[1] = box(1320, 3420, 180, 180);
-    Check[2] = box(1320, 3930, 180, 180);
-    const std::array<QPoint, 8> trackBoxes{QPoint(6480, 1680), QPoint(6480, 2520), QPoint(6480, 3480),
-                                           QPoint(6480, 4440), QPoint(8760, 1680), QPoint(8760, 2520),
-                                           QPoint(8760, 3480), QPoint(8760, 4440)};
-    for (int i = 0; i < 8; ++i)
-        Check[static_cast<size_t>(i + 3)] = box(trackBoxes[static_cast<size_t>(i)].x(),
-                                                trackBoxes[static_cast<size_t>(i)].y(), 180, 255);
+    const std::array<QRect, 11> checkPlaces{QRect(),          Places::Check1, Places::Check2, Places::Check3,
+                                            Places::Check4,   Places::Check5, Places::Check6, Places::Check7,
+                                            Places::Check8,   Places::Check9, Places::Check10};
+    for (size_t i = 1; i < checkPlaces.size(); ++i)
+        Check[i] = box(checkPlaces[i]);
     Check[3]->setChecked(true);
     Option12 = new QRadioButton(Picture1);
-    Option12->setGeometry(twipsRect(480, 5040, 1335, 255));
+    Option12->setGeometry(twipsRect(Places::Option12));
     Option12->setChecked(true);
     Option13 = new QRadioButton(Picture1);
-    Option13->setGeometry(twipsRect(1320, 3720, 180, 180));
+    Option13->setGeometry(twipsRect(Places::Option13));
 
     Timer1 = new FormTimer(this, 1250, false);
     connect(Timer1, &FormTimer::tick, this, &mumain::Timer1Tick);

@@ -1,6 +1,7 @@
 #include "description.h"
 
 #include "fonts.h"
+#include "places.h"
 #include "twips.h"
 
 #include <QFile>
@@ -10,11 +11,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 namespace suite::art {
 
 namespace {
+
+bool isIdentifier(const QString &name)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return identifier.match(name).hasMatch();
+}
 
 const QHash<QString, Kind> &kinds()
 {
@@ -31,7 +41,7 @@ const QHash<QString, Kind> &kinds()
 const QSet<QString> &itemKeys()
 {
     static const QSet<QString> keys = {
-        "type", "id", "style", "rect", "twips", "points", "twipsPoints", "fill", "outline",
+        "type", "id", "control", "style", "rect", "twips", "points", "twipsPoints", "fill", "outline",
         "width", "radius", "shadow", "pad", "text", "title", "alt", "font", "size", "pixelSize",
         "minPixelSize", "bold", "italic", "color", "align", "valign", "face", "accent", "marked",
     };
@@ -41,6 +51,7 @@ const QSet<QString> &itemKeys()
 class Reader {
 public:
     QString error;
+    QList<PlaceTable> tables;
 
     void addPalette(const QJsonObject &root)
     {
@@ -65,11 +76,13 @@ public:
         QHash<QString, QJsonObject> byName;
         for (const QJsonValue &v : list)
             byName.insert(v.toObject().value("name").toString(), v.toObject());
+        readPlaces(list, byName);
         QList<Picture> out;
         for (const QJsonValue &v : list) {
             const QJsonObject raw = v.toObject();
             where_ = raw.value("name").toString();
-            checkKeys(raw, {"name", "size", "background", "items", "crop", "override", "add"});
+            checkKeys(raw, {"name", "size", "background", "items", "crop", "override", "add", "places",
+                            "panelOf"});
             if (where_.isEmpty())
                 fail(QStringLiteral("a picture has no name"));
             else if (raw.contains("crop"))
@@ -86,6 +99,7 @@ private:
     QHash<QString, QColor> colors_;
     QHash<QString, QJsonObject> styles_;
     QHash<QString, QJsonArray> parts_;
+    QHash<QString, QString> screenOf_;  // a whole picture: the screen whose table holds its places
     QString where_;
 
     void fail(const QString &message)
@@ -147,10 +161,78 @@ private:
         QJsonObject whole = base;
         whole.insert("name", raw.value("name"));
         Picture p = picture(whole, items);
-        p.crop = box(crop);
+        p.crop = crop.contains("place") ? cropAtPlace(crop) : box(crop);
         if (!QRect(QPoint(), p.canvas).contains(p.crop))
             fail(QStringLiteral("the crop lies outside the picture"));
         return p;
+    }
+
+    // The place tables of the whole pictures, before any variant crops at a place of them.
+    void readPlaces(const QJsonArray &list, const QHash<QString, QJsonObject> &byName)
+    {
+        for (const QJsonValue &v : list) {
+            const QJsonObject raw = v.toObject();
+            where_ = raw.value("name").toString();
+            if (raw.contains("crop"))
+                continue;
+            QString screen = where_;
+            if (raw.contains("panelOf")) {
+                screen = raw.value("panelOf").toString();
+                const QJsonObject of = byName.value(screen);
+                if (of.isEmpty() || of.contains("crop") || of.contains("panelOf"))
+                    fail(QStringLiteral("\"panelOf\" must name a whole picture of the same file, itself no panel"));
+            }
+            screenOf_.insert(where_, screen);
+            QList<std::pair<QString, QJsonValue>> found;
+            for (const QJsonValue &item : expanded(raw.value("items").toArray())) {
+                const QJsonObject o = item.toObject();
+                if (!o.contains("control"))
+                    continue;
+                if (!o.contains("twips"))
+                    fail(QStringLiteral("control '%1' has no \"twips\" box").arg(o.value("control").toString()));
+                found.append({o.value("control").toString(), o.value("twips")});
+            }
+            const QJsonObject places = raw.value("places").toObject();
+            for (auto it = places.begin(); it != places.end(); ++it)
+                found.append({it.key(), it.value()});
+            for (const auto &[control, twips] : found)
+                addPlace(screen, control, twips.toArray());
+        }
+        where_.clear();
+    }
+
+    void addPlace(const QString &screen, const QString &control, const QJsonArray &twips)
+    {
+        if (!isIdentifier(control) || !isIdentifier(placeTableName(screen))) {
+            fail(QStringLiteral("'%1' of '%2' cannot name a control in C++").arg(control, screen));
+            return;
+        }
+        auto table = std::find_if(tables.begin(), tables.end(), [&](const PlaceTable &t) { return t.screen == screen; });
+        if (table == tables.end())
+            table = tables.insert(tables.end(), PlaceTable{screen, {}});
+        for (const auto &[name, place] : table->places)
+            if (name == control)
+                fail(QStringLiteral("control '%1' has two places").arg(control));
+        if (twips.size() != 4) {
+            fail(QStringLiteral("the place of '%1' is [left, top, width, height] in twips").arg(control));
+            return;
+        }
+        table->places.append({control, QRect(twips.at(0).toInt(), twips.at(1).toInt(), twips.at(2).toInt(),
+                                             twips.at(3).toInt())});
+    }
+
+    // A highlight cut at the place of a control of the screen, the picture box it is shown in.
+    QRect cropAtPlace(const QJsonObject &crop)
+    {
+        const QString control = crop.value("place").toString();
+        const QString screen = screenOf_.value(crop.value("of").toString());
+        for (const PlaceTable &t : std::as_const(tables))
+            if (t.screen == screen)
+                for (const auto &[name, place] : t.places)
+                    if (name == control)
+                        return twipsRect(place.x(), place.y(), place.width(), place.height());
+        fail(QStringLiteral("the screen of the crop has no control '%1'").arg(control));
+        return {};
     }
 
     // {"part": name} stands for the items of that part, as many pictures share them.
@@ -337,12 +419,15 @@ Description parseDescription(const QByteArray &json, const QByteArray &theme)
     reader.addPalette(root);
     if (d.error.isEmpty() && reader.error.isEmpty())
         d.pictures = reader.pictures(root.value("pictures").toArray());
+    d.places = reader.tables;
     if (d.error.isEmpty())
         d.error = reader.error;
     if (d.error.isEmpty() && d.pictures.isEmpty())
         d.error = QStringLiteral("no pictures");
-    if (!d.error.isEmpty())
+    if (!d.error.isEmpty()) {
         d.pictures.clear();
+        d.places.clear();
+    }
     return d;
 }
 
@@ -350,7 +435,7 @@ Description loadDescription(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("cannot read %1").arg(path)};
+        return {{}, {}, QStringLiteral("cannot read %1").arg(path)};
     const QByteArray json = file.readAll();
     QString error;
     const QString themeName = rootOf(json, &error).value("theme").toString();
@@ -358,7 +443,7 @@ Description loadDescription(const QString &path)
     if (!themeName.isEmpty()) {
         QFile themeFile(QFileInfo(path).dir().filePath(themeName));
         if (!themeFile.open(QIODevice::ReadOnly))
-            return {{}, QStringLiteral("cannot read the theme %1").arg(themeFile.fileName())};
+            return {{}, {}, QStringLiteral("cannot read the theme %1").arg(themeFile.fileName())};
         theme = themeFile.readAll();
     }
     return parseDescription(json, theme);

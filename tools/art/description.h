@@ -4,12 +4,23 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRect>
 #include <QString>
+#include <utility>
 
 namespace suite::art {
 
+// Where the controls of one screen lie, in twips, by the names the screen gives them: the items
+// marked with a "control", and the "places" of controls drawn nowhere. A panel shown over a
+// screen ("panelOf") adds its controls to that screen's table.
+struct PlaceTable {
+    QString screen;  // the name of the screen's whole picture
+    QList<std::pair<QString, QRect>> places;
+};
+
 struct Description {
     QList<Picture> pictures;
+    QList<PlaceTable> places;  // one table a screen, in the order the screens come
     QString error;  // empty when the description was read whole
 };
 

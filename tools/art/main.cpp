@@ -4,11 +4,16 @@
 // suite_artgen --icons OUTPUT_DIR DESCRIPTION.json...
 // Draws each picture see-through where it has no background and writes it at the desktop's icon
 // sizes, as OUTPUT_DIR/<n>x<n>/apps/<name>.png.
+// suite_artgen --places HEADER DESCRIPTION.json
+// Writes the places of the description's controls as a C++ header (places.h).
 #include "description.h"
+#include "places.h"
 #include "renderer.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -35,6 +40,22 @@ int writeIcons(const QDir &out, const QString &name, const QImage &image, QTextS
     return failures;
 }
 
+int writePlaces(const QString &header, const QString &path, QTextStream &err)
+{
+    const suite::art::Description d = suite::art::loadDescription(path);
+    if (!d.error.isEmpty()) {
+        err << path << ": error: " << d.error << '\n';
+        return 1;
+    }
+    QSaveFile file(header);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(suite::art::placesHeader(d.places, QFileInfo(path).fileName()).toUtf8()) < 0 || !file.commit()) {
+        err << header << ": error: cannot write\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -45,11 +66,14 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
+    if (args.size() == 3 && args.first() == QLatin1String("--places"))
+        return writePlaces(args.at(1), args.at(2), err);
     const bool icons = !args.isEmpty() && args.first() == QLatin1String("--icons");
     if (icons)
         args.removeFirst();
     if (args.size() < 2) {
-        err << "usage: suite_artgen [--icons] OUTPUT_DIR DESCRIPTION.json...\n";
+        err << "usage: suite_artgen [--icons] OUTPUT_DIR DESCRIPTION.json...\n"
+               "       suite_artgen --places HEADER DESCRIPTION.json\n";
         return 2;
     }
     const QDir out(args.first());
