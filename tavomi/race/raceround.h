@@ -57,6 +57,7 @@ public:
         {11, 10, Step::Animation},
         {12, 100, Step::SettingsLock},
     }};
+
     enum class Phase {
         Ready,       // runners at the start, waiting for "GO"
         Racing,      // at least one runner still runs
