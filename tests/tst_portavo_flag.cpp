@@ -12,6 +12,8 @@
 #include <memory>
 
 #include <sched.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -109,14 +111,35 @@ private slots:
         QCOMPARE(int(FlagFile().read()), 0);
     }
 
-    // A write that fails says why, as the user can act on it: the name taken by a folder, a file
-    // made read-only, a folder that isn't there, one closed to this user, and a full disk.
+    // A flag file made read-only is no failure: the flag is written beside it and renamed over it,
+    // which the folder allows. Tried as an ordinary user, since root writes anything.
+    void aReadOnlyFlagFileIsReplacedWhole()
+    {
+        put("0\r\n");
+        QVERIFY(QFile::setPermissions(flagPath(), QFileDevice::ReadOwner | QFileDevice::ReadOther));
+        bool asUser = false;
+        const auto asRootAgain = qScopeGuard([&] {
+            if (asUser)
+                ::setfsuid(0);
+        });
+        if (::geteuid() == 0) {
+            // Root writes anything: the file is tried as "nobody", in a folder open to everyone.
+            QVERIFY(::chmod(QFile::encodeName(folder_.path()).constData(), 0777) == 0);
+            ::setfsuid(65534);
+            asUser = int(::setfsuid(uid_t(-1))) == 65534;
+            QVERIFY(asUser);
+        }
+        QVERIFY(FlagFile().write(FlagFile::Installed));
+        QCOMPARE(FlagFile().read(), FlagFile::Installed);
+    }
+
+    // A write that fails says why, as the user can act on it: the name taken by a folder, a
+    // folder that isn't there, one closed to this user, and a full disk.
     void aFailedWriteSaysWhy_data()
     {
         QTest::addColumn<QString>("blocker");
         QTest::addColumn<QString>("reason");
         QTest::newRow("a folder takes the name") << "folder" << "같은 이름의 폴더";
-        QTest::newRow("a read-only file") << "read-only file" << "읽기 전용입니다";
         QTest::newRow("no folder") << "no folder" << "없고 만들 수도 없습니다";
         // A program folder this user cannot write leaves the flag to the user's data folder; with
         // the home closed as well, that is the folder the message names.
@@ -140,11 +163,6 @@ private slots:
         std::unique_ptr<testing::UnwritableFolder> closed;
         if (blocker == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(flagPath()));
-        } else if (blocker == QLatin1String("read-only file")) {
-            put("0\r\n");
-            QVERIFY(QFile::setPermissions(flagPath(), QFileDevice::ReadOwner | QFileDevice::ReadOther));
-            if (::geteuid() == 0)
-                QSKIP("root writes a read-only file all the same");
         } else if (blocker == QLatin1String("no folder")) {
             setProgramFolder(folder_.filePath(QStringLiteral("gone")));
         } else if (blocker == QLatin1String("closed folder")) {
