@@ -1,5 +1,6 @@
 // Times the composing of a translucent window on the real screen: composebench SUITE_DIR
 // [RUNS]. Prints the median, the fastest and the slowest composing in milliseconds.
+#include "places/kairel_places.h"
 #include "programfolder.h"
 #include "translucentwindow.h"
 
@@ -19,7 +20,8 @@ int main(int argc, char* argv[])
     suite::setProgramFolder(QString::fromLocal8Bit(argv[1]));
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 21;
 
-    suite::TranslucentWindow window(4230, 4815);
+    // Kairel's schedule window, whose picture it is.
+    suite::TranslucentWindow window(suite::places::Aa::Window.width(), suite::places::Aa::Window.height());
     window.loadPicture(QStringLiteral("\\image\\aa.bmp"));
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {

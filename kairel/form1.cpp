@@ -12,6 +12,7 @@
 #include "hangul/hangultextbox.h"
 #include "helptour.h"
 #include "koreanui.h"
+#include "places/kairel_places.h"
 #include "smallbox.h"
 #include "programfolder.h"
 #include "screenwindow.h"
@@ -40,19 +41,21 @@ protected:
     }
 };
 
+using Places = places::KairelMain;
+
 template <typename Box>
-Box* entryBox(QWidget* parent, int left, int top, int width, int height)
+Box* entryBox(QWidget* parent, const QRect& place)
 {
     auto* box = new Box(parent);
-    box->setGeometry(twipsRect(left, top, width, height));
+    box->setGeometry(twipsRect(place));
     box->setStyleSheet(QStringLiteral("background: white;"));
     return box;
 }
 
-QLabel* unitLabel(QWidget* parent, const QString& caption, int left, int top)
+QLabel* unitLabel(QWidget* parent, const QString& caption, const QRect& place)
 {
     auto* label = new QLabel(caption, parent);
-    label->setGeometry(twipsRect(left, top, 375, 285));
+    label->setGeometry(twipsRect(place));
     label->setFont(screenFont(QStringLiteral("굴림"), 11.25));
     return label;
 }
@@ -66,47 +69,48 @@ Form1::Form1(Services& services, const QSize& screenPixels, TranslucentWindow::S
     // The character is the first window the user sees; this window starts hidden. The character
     // comes up before the controls below are made, which load the fonts.
     startCharacter();
-    setupScreenWindow(*this, 2955, 5220);
+    setupScreenWindow(*this, Places::Window.width(), Places::Window.height());
     // Below the picture, when expanded, the window shows the picture's own bottom colour.
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(0xe2, 0xed, 0xf2));
     setPalette(back);
     setAutoFillBackground(true);
 
-    Image1 = new Picture(this, QRect(0, 0, 3000, 5250));
+    Image1 = new Picture(this, Places::Image1);
     Image1->load(QStringLiteral("\\image\\kairel-main.bmp"));
     // The clock redraws only the digits that change, over its own copy of the picture.
     Label1 = new GlyphLabel(this);
-    Label1->setGeometry(twipsRect(360, 480, 2295, 975));
+    Label1->setGeometry(twipsRect(Places::Label1));
     Label1->setFont(screenFont(QStringLiteral("바탕체"), 24));
     Label1->setBackdrop(pictureUnder(Image1->pixmap(), Label1->geometry()));
-    Label4 = new HotSpot(this, QRect(180, 1750, 970, 300), Qt::PointingHandCursor);
-    Label5 = new HotSpot(this, QRect(1320, 1755, 990, 315), Qt::PointingHandCursor);
-    Label6 = new HotSpot(this, QRect(2520, 1680, 255, 495), Qt::ArrowCursor);
-    Image2 = new Picture(this, QRect(2480, 1710, 525, 540));
+    Label4 = new HotSpot(this, Places::Label4, Qt::PointingHandCursor);
+    Label5 = new HotSpot(this, Places::Label5, Qt::PointingHandCursor);
+    Label6 = new HotSpot(this, Places::Label6, Qt::ArrowCursor);
+    Image2 = new Picture(this, Places::Image2);
     Image2->load(QStringLiteral("\\image\\kairel-fold.bmp"));
-    Label8 = new HotSpot(this, QRect(2520, 1680, 255, 495), Qt::ArrowCursor);
-    Label2 = unitLabel(this, QStringLiteral("시"), 1620, 2450);
-    Label3 = unitLabel(this, QStringLiteral("분"), 2330, 2450);
-    Label7 = new HotSpot(this, QRect(960, 4440, 1095, 495), Qt::PointingHandCursor);
+    // Over the arrow where Label6 lies, shown with the folded picture: the arrow that unfolds.
+    Label8 = new HotSpot(this, Places::Label6, Qt::ArrowCursor);
+    Label2 = unitLabel(this, QStringLiteral("시"), Places::Label2);
+    Label3 = unitLabel(this, QStringLiteral("분"), Places::Label3);
+    Label7 = new HotSpot(this, Places::Label7, Qt::PointingHandCursor);
 
     // Windowed controls lie above every label and picture.
     Check2 = new QCheckBox(QStringLiteral("감추기"), this);
-    Check2->setGeometry(twipsRect(3360, 1680, 1695, 255));
-    Combo1 = entryBox<QComboBox>(this, 360, 2400, 855, 300);
+    Check2->setGeometry(twipsRect(Places::Check2));
+    Combo1 = entryBox<QComboBox>(this, Places::Combo1);
     Combo1->setEditable(true);
     Combo1->addItems({QStringLiteral("오전"), QStringLiteral("오후")});
     Combo1->setCurrentText(QStringLiteral("오전"));
-    Text1 = entryBox<QLineEdit>(this, 1200, 2400, 375, 300);
-    Text2 = entryBox<QLineEdit>(this, 1850, 2400, 375, 300);
-    Option1 = smallBox<QRadioButton>(this, 480, 3070, {});
+    Text1 = entryBox<QLineEdit>(this, Places::Text1);
+    Text2 = entryBox<QLineEdit>(this, Places::Text2);
+    Option1 = smallBox<QRadioButton>(this, Places::Option1.x(), Places::Option1.y(), {});
     Option1->setChecked(true);
-    Option2 = smallBox<QRadioButton>(this, 1560, 3070, {});
+    Option2 = smallBox<QRadioButton>(this, Places::Option2.x(), Places::Option2.y(), {});
     for (QRadioButton* option : {Option1, Option2})
         option->setFocusPolicy(Qt::StrongFocus);  // the alarm's boxes are reached by Tab
-    Text3 = entryBox<HangulTextBox>(this, 320, 3840, 2380, 310);
+    Text3 = entryBox<HangulTextBox>(this, Places::Text3);
     Text4 = new QLineEdit(QStringLiteral("01"), this);
-    Text4->setGeometry(twipsRect(3600, 2520, 1335, 270));
+    Text4->setGeometry(twipsRect(Places::Text4));
     Text4->hide();
     auto* selectAll = new SelectAllOnFocus(this);
     for (QLineEdit* box : {Text1, Text2, static_cast<QLineEdit*>(Text3)})
@@ -343,7 +347,7 @@ void Form1::Timer3Tick()
 
 void Form1::followLayoutChoices()
 {
-    const int height = px(Check2->isChecked() ? 2500 : 5600);
+    const int height = px((Check2->isChecked() ? Places::WindowFolded : Places::WindowUnfolded).height());
     if (this->height() != height)
         setFixedHeight(height);
     if (Text3->isEnabled() != Option2->isChecked())

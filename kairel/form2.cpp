@@ -3,6 +3,7 @@
 
 #include "bubbleform.h"
 #include "koreanui.h"
+#include "places/kairel_places.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -11,6 +12,8 @@ namespace suite::kairel {
 namespace {
 
 const quint32 LightGreen = 12648384;
+
+using Places = places::KairelAbout;
 
 }  // namespace
 
@@ -35,15 +38,15 @@ QString aboutLatinSentence()
 }
 
 Form2::Form2(Assistant& assistant)
-    : BubbleWindow(5085, 3405, QRect(0, 0, 5055, 3375), bgrColor(LightGreen), Qt::black), assistant_(assistant)
+    : BubbleWindow(Places::Window.width(), Places::Window.height(), Places::asBubbleForm1, bgrColor(LightGreen), Qt::black), assistant_(assistant)
 {
     Label1 = new QLabel(asBubbleForm1);
-    Label1->move(px(360), px(120));
+    Label1->move(twipsRect(Places::Label1).topLeft());  // as large as its text
     Label1->setStyleSheet(QStringLiteral("background: %1;").arg(bgrColor(0x00C0FFC0).name()));
     Label1->setFont(screenFont(QStringLiteral("굴림"), 9));
     Timer1 = new FormTimer(this, 500, false);
     connect(Timer1, &FormTimer::tick, this, &Form2::Timer1Tick);
-    asAssisPopup1 = new BubbleButton(asBubbleForm1, QRect(3120, 2400, 1335, 495), QStringLiteral("확 인"),
+    asAssisPopup1 = new BubbleButton(asBubbleForm1, Places::asAssisPopup1, QStringLiteral("확 인"),
                                      bgrColor(LightGreen));
     asAssisPopup1->setFont(screenFont(QStringLiteral("바탕체"), 9.75));
     connect(asAssisPopup1, &BubbleButton::clicked, this, &Form2::asAssisPopup1Click);

@@ -3,6 +3,7 @@
 
 #include "captionlabel.h"
 #include "koreanui.h"
+#include "places/kairel_places.h"
 #include "screenwindow.h"
 #include "twips.h"
 
@@ -11,23 +12,13 @@
 namespace suite::kairel {
 namespace {
 
-struct Row {
-    QRect hotSpot;  // twips
-    int lineTop;    // of the list line and the kind label, twips
-};
+using Places = places::KairelList;
 
-constexpr std::array<Row, 10> Rows{{
-    {QRect(120, 420, 855, 300), 480},
-    {QRect(120, 820, 900, 270), 840},
-    {QRect(120, 1160, 855, 280), 1200},
-    {QRect(120, 1520, 855, 280), 1560},
-    {QRect(120, 1900, 855, 255), 1920},
-    {QRect(120, 2260, 855, 255), 2280},
-    {QRect(120, 2620, 855, 255), 2640},
-    {QRect(120, 2970, 855, 255), 3000},
-    {QRect(120, 3330, 855, 255), 3360},
-    {QRect(120, 3680, 855, 255), 3720},
-}};
+// The rows' hot-spots, on the list's "알람 n" chips.
+constexpr std::array<QRect, AlarmSlots::Count> RowHotSpots{
+    Places::rowLabel_0, Places::rowLabel_1, Places::rowLabel_2, Places::rowLabel_3, Places::rowLabel_4,
+    Places::rowLabel_5, Places::rowLabel_6, Places::rowLabel_7, Places::rowLabel_8, Places::rowLabel_9,
+};
 
 }  // namespace
 
@@ -35,30 +26,29 @@ Form3::Form3(AlarmSlots& alarms, Assistant& assistant, Owner& owner)
     : alarms_(alarms), assistant_(assistant), owner_(owner)
 {
     setWindowTitle(QStringLiteral("알람설정"));
-    setupScreenWindow(*this, 3000, 5235);
-    Image1 = new Picture(this, QRect(0, 0, 3000, 5250));
+    setupScreenWindow(*this, Places::Window.width(), Places::Window.height());
+    Image1 = new Picture(this, Places::Image1);
     Image1->load(QStringLiteral("\\image\\kairel-list.bmp"));
-    for (int i = 0; i < 10; ++i) {
-        const Row& row = Rows.at(size_t(i));
-        rowLabel[size_t(i)] = new HotSpot(this, row.hotSpot, Qt::PointingHandCursor);
+    for (int i = 0; i < AlarmSlots::Count; ++i) {
+        rowLabel[size_t(i)] = new HotSpot(this, RowHotSpots.at(size_t(i)), Qt::PointingHandCursor);
         connect(rowLabel[size_t(i)], &HotSpot::clicked, this, [this, i] { rowClick(i); });
         // Up to the window's edge and down to the next row: a long voice line takes a second
         // line, smaller if it must, rather than being cut off.
         auto* line = new CaptionLabel(this);
-        line->setGeometry(twipsRect(1080, row.lineTop, 1860, 345));
+        line->setGeometry(twipsRect(Places::Label1.translated(0, Form3::RowStep * i)));
         line->setFont(screenFont(QStringLiteral("굴림"), 8.25));
         line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         line->setWordWrap(true);
         Label1[size_t(i)] = line;
         auto* kind = new QLabel(this);
-        kind->setGeometry(twipsRect(1680, row.lineTop, 735, 255));
+        kind->setGeometry(twipsRect(Places::Label2.translated(0, Form3::RowStep * i)));
         kind->setFont(screenFont(QStringLiteral("굴림"), 9.75));
         kind->setTextFormat(Qt::PlainText);
         kind->hide();
         Label2[size_t(i)] = kind;
     }
-    Label13 = new HotSpot(this, QRect(120, 4440, 1335, 375), Qt::PointingHandCursor);
-    Label14 = new HotSpot(this, QRect(1560, 4440, 1215, 375), Qt::PointingHandCursor);
+    Label13 = new HotSpot(this, Places::Label13, Qt::PointingHandCursor);
+    Label14 = new HotSpot(this, Places::Label14, Qt::PointingHandCursor);
     connect(Label13, &HotSpot::clicked, this, &Form3::Label13Click);
     connect(Label14, &HotSpot::clicked, this, &Form3::Label14Click);
     connect(&alarms_, &AlarmSlots::changed, this, &Form3::showLines);

@@ -33,6 +33,10 @@ public:
         virtual void showMainWindow() = 0;          // the list goes back
     };
 
+    // Twips from a row's list line and kind label to the next row's, the first row's at their
+    // places (places::KairelList).
+    static constexpr int RowStep = 360;
+
     Form3(AlarmSlots& alarms, Assistant& assistant, Owner& owner);
 
     void rowClick(int slot);  // Label3Click (slot 0) to Label12Click (slot 9)

@@ -2,6 +2,7 @@
 #include "form4.h"
 
 #include "bubbleform.h"
+#include "places/kairel_places.h"
 
 #include <QCloseEvent>
 
@@ -10,17 +11,19 @@ namespace {
 
 const quint32 LightBlue = 16761024;
 
+using Places = places::KairelMenu;
+
 }  // namespace
 
 Form4::Form4(Owner& owner, Dialogs& dialogs, Programs& programs)
-    : BubbleWindow(2655, 2310, QRect(0, 0, 2655, 2295), bgrColor(LightBlue)), owner_(owner), dialogs_(dialogs),
+    : BubbleWindow(Places::Window.width(), Places::Window.height(), Places::asBubbleForm1, bgrColor(LightBlue)), owner_(owner), dialogs_(dialogs),
       programs_(programs)
 {
     Label1 = addRightClickHint(Qt::blue, bgrColor(0x00FFC0C0));
-    asAssisPopup1 = addButton(QRect(120, 720, 1215, 375), QStringLiteral("타자"));
-    asAssisPopup2 = addButton(QRect(120, 1320, 1215, 375), QStringLiteral("일정관리"));
-    asAssisPopup3 = addButton(QRect(1440, 720, 1095, 375), QStringLiteral("확인"));
-    asAssisPopup4 = addButton(QRect(1440, 1320, 1095, 375), QStringLiteral("끝내기"));
+    asAssisPopup1 = addButton(Places::asAssisPopup1, QStringLiteral("타자"));
+    asAssisPopup2 = addButton(Places::asAssisPopup2, QStringLiteral("일정관리"));
+    asAssisPopup3 = addButton(Places::asAssisPopup3, QStringLiteral("확인"));
+    asAssisPopup4 = addButton(Places::asAssisPopup4, QStringLiteral("끝내기"));
     connect(asAssisPopup1, &BubbleButton::clicked, this, &Form4::asAssisPopup1Click);
     connect(asAssisPopup2, &BubbleButton::clicked, this, &Form4::asAssisPopup2Click);
     connect(asAssisPopup3, &BubbleButton::clicked, this, &Form4::asAssisPopup3Click);

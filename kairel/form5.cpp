@@ -4,23 +4,27 @@
 #include "alarmslots.h"
 #include "captionlabel.h"
 #include "koreanui.h"
+#include "places/kairel_places.h"
 #include "twips.h"
 
 #include <QCloseEvent>
 
 namespace suite::kairel {
 
-Form5::Form5(const AlarmSlots& alarms, ScreenGrab grab) : TranslucentWindow(4230, 4815, std::move(grab)), alarms_(alarms)
+using Places = places::Aa;
+
+Form5::Form5(const AlarmSlots& alarms, ScreenGrab grab)
+    : TranslucentWindow(Places::Window.width(), Places::Window.height(), std::move(grab)), alarms_(alarms)
 {
     setWindowTitle(QStringLiteral("시간알림창"));
     const QFont font = screenFont(QStringLiteral("굴림"), 9);
     Label1 = new QLabel(QStringLiteral("일정 관리 창"), Picture1);
-    Label1->setGeometry(twipsRect(1320, 120, 1095, 195));
+    Label1->setGeometry(twipsRect(Places::Label1));
     Label1->setFont(font);
     Label1->setTextFormat(Qt::PlainText);
     for (int i = 0; i < AlarmSlots::Count; ++i) {
         auto* row = new CaptionLabel(Picture1);
-        row->setGeometry(twipsRect(120, 360 + 240 * i, 3735, 195));
+        row->setGeometry(twipsRect(Places::Label2.translated(0, RowStep * i)));
         row->setFont(font);
         Label2[size_t(i)] = row;
     }

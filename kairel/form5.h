@@ -16,6 +16,9 @@ class AlarmSlots;
 class Form5 : public TranslucentWindow {
     Q_OBJECT
 public:
+    // Twips from one row to the next, the first at its place (places::Aa::Label2).
+    static constexpr int RowStep = 240;
+
     Form5(const AlarmSlots& alarms, ScreenGrab grab = grabScreen);
 
     void Timer1Tick();

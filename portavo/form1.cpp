@@ -6,6 +6,7 @@
 #include "form2.h"
 #include "koreanui.h"
 #include "leadingnumber.h"
+#include "places/portavo_places.h"
 #include "programfolder.h"
 #include "screenwindow.h"
 #include "twips.h"
@@ -17,10 +18,12 @@
 namespace suite::portavo {
 namespace {
 
-QLineEdit* speedBox(QWidget* parent, int left, int top, const QString& tip)
+using Places = places::Portavo;
+
+QLineEdit* speedBox(QWidget* parent, const QRect& place, const QString& tip)
 {
     auto* box = new QLineEdit(QStringLiteral("15"), parent);
-    box->setGeometry(twipsRect(left, top, 375, 230));
+    box->setGeometry(twipsRect(place));
     box->setMaxLength(3);
     box->setFrame(false);
     box->setFont(screenFont(QStringLiteral("Arial"), 9, true));
@@ -30,10 +33,10 @@ QLineEdit* speedBox(QWidget* parent, int left, int top, const QString& tip)
 }
 
 // A check box of the layout's size, smaller than the style's own box: the box is drawn to fit.
-QCheckBox* checkBox(QWidget* parent, int left, int top, const QString& tip)
+QCheckBox* checkBox(QWidget* parent, const QRect& place, const QString& tip)
 {
     auto* box = new QCheckBox(parent);
-    box->setGeometry(twipsRect(left, top, 187, 187));
+    box->setGeometry(twipsRect(place));
     box->setStyleSheet(QStringLiteral("QCheckBox { spacing: 0; } QCheckBox::indicator { width: 11px; height: 11px; }"));
     box->setToolTip(tip);
     return box;
@@ -48,7 +51,7 @@ Form1::Form1(Dialogs& dialogs, Programs& programs, TranslucentWindow::ScreenGrab
     // The notice is the first window the user sees: it comes up before the controls below are
     // made, which load the fonts. On a prepared machine nothing comes up at all.
     load();
-    setupScreenWindow(*this, 7515, 8865);
+    setupScreenWindow(*this, Places::Window.width(), Places::Window.height());
     // The window is a pixel wider and taller than its picture: that edge takes the picture's
     // bottom colour.
     QPalette back = palette();
@@ -56,39 +59,39 @@ Form1::Form1(Dialogs& dialogs, Programs& programs, TranslucentWindow::ScreenGrab
     setPalette(back);
     setAutoFillBackground(true);
 
-    Image1 = new Picture(this, QRect(0, 0, 7500, 8850));
+    Image1 = new Picture(this, Places::Image1);
     Image1->load(QStringLiteral("\\image\\portavo.bmp"));
     // Empty until the mouse enters a zone: the background's own look shows through.
-    Image4 = new Picture(this, QRect(45, 4500, 4260, 4350));
-    Image2 = new PictureButton(this, QRect(3720, 360, 3000, 750));
+    Image4 = new Picture(this, Places::Image4);
+    Image2 = new PictureButton(this, Places::Image2);
     Image2->load(QStringLiteral("\\image\\portavo-finish.bmp"));
-    Image3 = new PictureButton(this, QRect(4320, 1200, 3000, 750));
+    Image3 = new PictureButton(this, Places::Image3);
     Image3->load(QStringLiteral("\\image\\portavo-exit.bmp"));
-    Label2 = new HotSpot(this, QRect(360, 5290, 3855, 255), Qt::PointingHandCursor);
-    Label4 = new HotSpot(this, QRect(360, 5800, 3855, 255), Qt::PointingHandCursor);
-    Label5 = new HotSpot(this, QRect(360, 6300, 3855, 255), Qt::PointingHandCursor);
-    Label6 = new HotSpot(this, QRect(240, 7080, 3735, 255), Qt::PointingHandCursor);
-    Label7 = new HotSpot(this, QRect(360, 7600, 3615, 255), Qt::PointingHandCursor);
+    Label2 = new HotSpot(this, Places::Label2, Qt::PointingHandCursor);
+    Label4 = new HotSpot(this, Places::Label4, Qt::PointingHandCursor);
+    Label5 = new HotSpot(this, Places::Label5, Qt::PointingHandCursor);
+    Label6 = new HotSpot(this, Places::Label6, Qt::PointingHandCursor);
+    Label7 = new HotSpot(this, Places::Label7, Qt::PointingHandCursor);
     Label3 = new QLabel(this);
-    Label3->move(px(3960), px(7800));
+    Label3->move(twipsRect(Places::Label3).topLeft());  // as large as its text
     Label3->adjustSize();
     Line1 = new QFrame(this);
-    Line1->setGeometry(px(840), px(8160), px(6240 - 840), 1);
+    Line1->setGeometry(twipsRect(Places::Line1));  // a pixel high
     Line1->setStyleSheet(QStringLiteral("background: #c0c0c0;"));
 
-    Check2 = checkBox(this, 3820, 8280, QStringLiteral("설치 마침 때 설치 파일을 지웁니다"));
-    Check1 = checkBox(this, 3820, 8520, QStringLiteral("설치를 모두 마쳤다고 기록합니다"));
+    Check2 = checkBox(this, Places::Check2, QStringLiteral("설치 마침 때 설치 파일을 지웁니다"));
+    Check1 = checkBox(this, Places::Check1, QStringLiteral("설치를 모두 마쳤다고 기록합니다"));
 
     // The dialogue line's boxes and letters lie below the window's lower edge.
     Text1 = new QLineEdit(QStringLiteral("프로그램 공모전 Portavo"), this);
-    Text1->setGeometry(twipsRect(1440, 8880, 2535, 270));
+    Text1->setGeometry(twipsRect(Places::Text1));
     Text1->setMaxLength(28);
     Text1->setStyleSheet(QStringLiteral("color: #000080; background: #e0e0e0;"));
     Text1->setToolTip(QStringLiteral("대사를 입력합니다"));
-    Text2 = speedBox(this, 4800, 8880, QStringLiteral("대사가 생겨날때의 속도를 입력합니다"));
-    Text3 = speedBox(this, 6000, 9000, QStringLiteral("대사가 사라질때의 속도를 입력합니다"));
+    Text2 = speedBox(this, Places::Text2, QStringLiteral("대사가 생겨날때의 속도를 입력합니다"));
+    Text3 = speedBox(this, Places::Text3, QStringLiteral("대사가 사라질때의 속도를 입력합니다"));
     auto* letter = new QLabel(this);
-    letter->setGeometry(twipsRect(720, 9000, 375, 255));
+    letter->setGeometry(twipsRect(Places::Label1));
     letter->setTextFormat(Qt::PlainText);
     Label1.push_back(letter);
 

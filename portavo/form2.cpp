@@ -1,15 +1,19 @@
 // The launcher's notice window: its picture and the close area drawn in it.
 #include "form2.h"
 
+#include "places/portavo_places.h"
+
 #include <QCloseEvent>
 
 namespace suite::portavo {
 
-Form2::Form2(ScreenGrab grab) : TranslucentWindow(3960, 4710, std::move(grab))
+using Places = places::PortavoNotice;
+
+Form2::Form2(ScreenGrab grab) : TranslucentWindow(Places::Window.width(), Places::Window.height(), std::move(grab))
 {
     setWindowTitle(QStringLiteral("공지"));
     setDraggable(true);
-    Image1 = new HotSpot(Picture1, QRect(2640, 3720, 1575, 495), Qt::PointingHandCursor);
+    Image1 = new HotSpot(Picture1, Places::Image1, Qt::PointingHandCursor);
     connect(Image1, &HotSpot::clicked, this, &Form2::Image1Click);
     loadPicture(QStringLiteral("\\image\\공지1.bmp"));
 }

@@ -2,7 +2,9 @@
 #include "description.h"
 #include "places.h"
 #include "places/drills_places.h"
+#include "places/kairel_places.h"
 #include "places/menu_places.h"
+#include "places/portavo_places.h"
 #include "renderer.h"
 #include "textfit.h"
 #include "twips.h"
@@ -14,6 +16,9 @@
 
 using suite::twipsRect;
 using Menu = suite::places::Mumain;
+using Launcher = suite::places::Portavo;
+using KairelMain = suite::places::KairelMain;
+using KairelList = suite::places::KairelList;
 
 namespace {
 
@@ -28,11 +33,6 @@ QImage sharpPicture(const QString &name)
 {
     const QImage image(qEnvironmentVariable("SUITE_DIR") + QStringLiteral("/image/") + name + QStringLiteral("@2x.png"));
     return image.convertToFormat(QImage::Format_RGB32);
-}
-
-QRect fromTwips(const QList<int> &r)
-{
-    return twipsRect(r.at(0), r.at(1), r.at(2), r.at(3));
 }
 
 // Pixels standing out from the box's commonest colour: the strokes of words drawn there.
@@ -74,6 +74,7 @@ const QByteArray onKey = R"({"pictures": [{ "name": "note", "size": [60, 40], "b
     "items": [{ "type": "ellipse", "rect": [3, 3, 54, 34], "fill": "#3a93a5" }] }]})";
 
 const QByteArray tiny = R"({
+  "places": { "menu-bubble": { "Window": [0, 0, 3000, 1800], "Button1": [150, 900, 1200, 300] } },
   "pictures": [
     { "name": "menu", "size": [200, 120], "background": { "gradient": ["#ffffff", "ink"] },
       "places": { "Check1": [150, 300, 180, 180], "Image1": [0, 1500, 3000, 300] },
@@ -250,14 +251,27 @@ private slots:
             for (size_t i = 0; i < titles.size(); ++i)
                 QTest::newRow(qPrintable(QStringLiteral("%1 passage %2").arg(n).arg(i + 1))) << n << titles.at(i);
         const QList<std::pair<const char *, QRect>> launcher = {
-            {"launcher row 1", QRect(360, 5290, 3855, 255)}, {"launcher row 2", QRect(360, 5800, 3855, 255)},
-            {"launcher row 3", QRect(360, 6300, 3855, 255)}, {"launcher row 4", QRect(240, 7080, 3735, 255)},
-            {"launcher row 5", QRect(360, 7600, 3615, 255)}, {"launcher finish", QRect(3720, 360, 3000, 750)},
-            {"launcher exit", QRect(4320, 1200, 3000, 750)},
+            {"launcher row 1", Launcher::Label2}, {"launcher row 2", Launcher::Label4},
+            {"launcher row 3", Launcher::Label5}, {"launcher row 4", Launcher::Label6},
+            {"launcher row 5", Launcher::Label7}, {"launcher finish", Launcher::Image2},
+            {"launcher exit", Launcher::Image3},
         };
         for (const auto &[words, rect] : launcher)
             QTest::newRow(words) << "portavo" << rect;
-        QTest::newRow("notice close") << "공지1" << QRect(2640, 3720, 1575, 495);
+        QTest::newRow("notice close") << "공지1" << suite::places::PortavoNotice::Image1;
+        const QList<std::pair<const char *, QRect>> clock = {
+            {"clock 알람정보", KairelMain::Label4}, {"clock 끝내기", KairelMain::Label5}, {"clock 설정", KairelMain::Label7},
+        };
+        for (const auto &[words, rect] : clock)
+            QTest::newRow(words) << "kairel-main" << rect;
+        const std::array<QRect, 10> alarms{KairelList::rowLabel_0, KairelList::rowLabel_1, KairelList::rowLabel_2,
+                                           KairelList::rowLabel_3, KairelList::rowLabel_4, KairelList::rowLabel_5,
+                                           KairelList::rowLabel_6, KairelList::rowLabel_7, KairelList::rowLabel_8,
+                                           KairelList::rowLabel_9};
+        for (size_t i = 0; i < alarms.size(); ++i)
+            QTest::newRow(qPrintable(QStringLiteral("alarm list 알람 %1").arg(i + 1))) << "kairel-list" << alarms.at(i);
+        QTest::newRow("alarm list 돌아가기") << "kairel-list" << KairelList::Label13;
+        QTest::newRow("alarm list 모두 지우기") << "kairel-list" << KairelList::Label14;
     }
 
     void wordsInHotSpots()
@@ -274,28 +288,28 @@ private slots:
     void launcherHoverPictures_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QList<int>>("row");  // empty: the background's own picture
-        QTest::newRow("2") << "2" << QList<int>{};
-        QTest::newRow("a1") << "a1" << QList<int>{360, 5290, 3855, 255};
-        QTest::newRow("a2") << "a2" << QList<int>{360, 5800, 3855, 255};
-        QTest::newRow("a3") << "a3" << QList<int>{360, 6300, 3855, 255};
-        QTest::newRow("a4") << "a4" << QList<int>{240, 7080, 3735, 255};
-        QTest::newRow("a5") << "a5" << QList<int>{360, 7600, 3615, 255};
+        QTest::addColumn<QRect>("row");  // in twips; empty: the background's own picture
+        QTest::newRow("2") << "2" << QRect();
+        QTest::newRow("a1") << "a1" << Launcher::Label2;
+        QTest::newRow("a2") << "a2" << Launcher::Label4;
+        QTest::newRow("a3") << "a3" << Launcher::Label5;
+        QTest::newRow("a4") << "a4" << Launcher::Label6;
+        QTest::newRow("a5") << "a5" << Launcher::Label7;
     }
 
     void launcherHoverPictures()
     {
         QFETCH(QString, name);
-        QFETCH(QList<int>, row);
+        QFETCH(QRect, row);
         const QImage hot = picture(name);
-        const QRect area = fromTwips({45, 4500, 4260, 4350});
+        const QRect area = twipsRect(Launcher::Image4);
         const QImage under = picture(QStringLiteral("portavo")).copy(area);
         QCOMPARE(hot.size(), under.size());
         if (row.isEmpty()) {
             QVERIFY(hot == under);
             return;
         }
-        const QRect near = fromTwips(row).translated(-area.topLeft()).adjusted(-7, -5, 7, 5);
+        const QRect near = twipsRect(row).translated(-area.topLeft()).adjusted(-7, -5, 7, 5);
         const QRect about = QRect(24, 314, 252, 34).translated(-area.topLeft());
         int changedNear = 0;
         int changedAbout = 0;
@@ -343,7 +357,7 @@ private slots:
         QCOMPARE(lit.pad, QMargins(4, 2, 4, 2));
 
         // One table of places for the screen and the panel shown over it, in twips, by control.
-        QCOMPARE(d.places.size(), 1);
+        QCOMPARE(d.places.size(), 2);
         QCOMPARE(d.places.at(0).screen, QStringLiteral("menu"));
         const QList<std::pair<QString, QRect>> places = {
             {"Label2", QRect(900, 2700, 1800, 300)}, {"Check1", QRect(150, 300, 180, 180)},
@@ -351,15 +365,26 @@ private slots:
             {"Check2", QRect(150, 600, 180, 180)},
         };
         QCOMPARE(d.places.at(0).places, places);
+        // A window drawn by no picture has its own table, after the pictures' tables.
+        QCOMPARE(d.places.at(1).screen, QStringLiteral("menu-bubble"));
+        const QList<std::pair<QString, QRect>> bubble = {
+            {"Button1", QRect(150, 900, 1200, 300)}, {"Window", QRect(0, 0, 3000, 1800)},
+        };
+        QCOMPARE(d.places.at(1).places, bubble);
     }
 
     // The header the screens include: a struct a screen, named from its picture.
     void placesHeader()
     {
-        const suite::art::PlaceTable table{QStringLiteral("kairel-main"), {{QStringLiteral("Label4"), QRect(180, 1750, 970, 300)}}};
+        const QRect label4 = KairelMain::Label4;
+        const suite::art::PlaceTable table{QStringLiteral("kairel-main"), {{QStringLiteral("Label4"), label4}}};
         const QString header = suite::art::placesHeader({table}, QStringLiteral("kairel.json"));
         QVERIFY(header.contains(QStringLiteral("namespace suite::places {")));
-        QVERIFY(header.contains(QStringLiteral("struct KairelMain {\n    static constexpr QRect Label4{180, 1750, 970, 300};\n};")));
+        QVERIFY(header.contains(QStringLiteral("struct KairelMain {\n    static constexpr QRect Label4{%1, %2, %3, %4};\n};")
+                                    .arg(label4.x())
+                                    .arg(label4.y())
+                                    .arg(label4.width())
+                                    .arg(label4.height())));
     }
 
     // A picture on the key colour lets the screen through exactly where it shows that colour: its
@@ -427,6 +452,12 @@ private slots:
         QTest::newRow("crop at no place") << QByteArray(
             R"({"pictures": [{"name": "a", "size": [9, 9], "items": []},
                              {"name": "b", "crop": {"of": "a", "place": "Image1"}}]})");
+        QTest::newRow("window named as a picture") << QByteArray(
+            R"({"places": {"a": {"L": [0,0,30,30]}}, "pictures": [{"name": "a", "size": [9, 9], "items": []}]})");
+        QTest::newRow("window without places") << QByteArray(
+            R"({"places": {"w": {}}, "pictures": [{"name": "a", "size": [9, 9], "items": []}]})");
+        QTest::newRow("window control no name in C++") << QByteArray(
+            R"({"places": {"w": {"Check 1": [0,0,30,30]}}, "pictures": [{"name": "a", "size": [9, 9], "items": []}]})");
         QTest::newRow("crop outside") << QByteArray(
             R"({"pictures": [{"name": "a", "size": [9, 9], "items": []},
                              {"name": "b", "crop": {"of": "a", "rect": [5,5,9,9]}}]})");

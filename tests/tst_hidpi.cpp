@@ -1,6 +1,7 @@
 // On a screen scaled to 200 % (the test runs with QT_SCALE_FACTOR=2): the screens show the sharp
 // copies of their pictures, in the places and at the sizes of the plain ones.
 #include "blend.h"
+#include "places/kairel_places.h"
 #include "places/menu_places.h"
 #include "programfolder.h"
 #include "shownmenu.h"
@@ -70,7 +71,8 @@ private slots:
             screen.fill(qRgb(90, 90, 90));
             return screen;
         };
-        TranslucentWindow window(4230, 4815, grey);
+        const QRect schedule = places::Aa::Window;  // Kairel's schedule window, whose picture it is
+        TranslucentWindow window(schedule.width(), schedule.height(), grey);
         window.loadPicture(QStringLiteral("\\image\\aa.bmp"));
         const QImage sharp = sharpFile(QStringLiteral("aa"));
         QCOMPARE(window.size(), sharp.size() / 2);

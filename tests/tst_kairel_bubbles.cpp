@@ -7,6 +7,8 @@
 #include "form1.h"
 #include "form2.h"
 #include "form4.h"
+#include "pinnedplaces.h"
+#include "places/kairel_places.h"
 #include "programfolder.h"
 #include "twips.h"
 
@@ -16,6 +18,8 @@
 using namespace suite;
 using namespace suite::kairel;
 using suite::test::click;
+using Menu = suite::places::KairelMenu;
+using About = suite::places::KairelAbout;
 
 namespace {
 
@@ -63,9 +67,10 @@ private slots:
     void menuBubbleStandsBesideTheHome()
     {
         Form4* bubble = form->form4();
-        QCOMPARE(bubble->size(), QSize(px(2655), px(2310)));
+        const QRect window = Menu::Window;
+        QCOMPARE(bubble->size(), twipsRect(window).size());
         // Lower edge 150 twips below the top of the home, right edge 5 W twips right of its left.
-        QCOMPARE(bubble->pos(), QPoint((876 * 15 + 640 - 2655) / 15, (620 * 15 + 150 - 2310) / 15));
+        QCOMPARE(bubble->pos(), QPoint((876 * 15 + 640 - window.width()) / 15, (620 * 15 + 150 - window.height()) / 15));
         QCOMPARE(bubble->asBubbleForm1->quadrant(), 0);
         QCOMPARE(bubble->asBubbleForm1->backColor(), QColor(192, 192, 255));
         QCOMPARE(bubble->Label1->text(), QStringLiteral("케릭터에 마우스 오른쪽 버튼을 누르면 메뉴에서도 선택하실수 있습니다."));
@@ -138,7 +143,8 @@ private slots:
         Form2* about = form->form2();
         QVERIFY(about && about->isVisible());
         QCOMPARE(about->asBubbleForm1->backColor(), QColor(192, 255, 192));
-        QCOMPARE(about->pos(), QPoint((876 * 15 + 640 - 5085) / 15, (620 * 15 + 150 - 3405) / 15));
+        QCOMPARE(about->pos(), QPoint((876 * 15 + 640 - About::Window.width()) / 15,
+                                      (620 * 15 + 150 - About::Window.height()) / 15));
         const QStringList lines = about->Label1->text().split(QChar(10));
         QCOMPARE(lines.size(), 12);  // six lines: three breaks after the first, two after the next four
         QCOMPARE(lines.value(1), QString());
@@ -254,7 +260,30 @@ private slots:
         fakes->assistant.visible = false;
         form->aksemsdl->trigger();
         Form2* about = form->form2();
-        QCOMPARE(about->pos(), QPoint((15360 - 5085) / 2 / 15, (11520 - 3405) / 2 / 15));
+        QCOMPARE(about->pos(), QPoint((15360 - About::Window.width()) / 2 / 15, (11520 - About::Window.height()) / 2 / 15));
+    }
+
+    // The one place the two bubbles' layouts are held to the system's own numbers, in twips;
+    // everything else reads them by name.
+    void controlsStandWhereTheSystemPutsThem()
+    {
+        const Form4* menu = form->form4();
+        form->aksemsdl->trigger();
+        const Form2* about = form->form2();
+        QVERIFY(menu && about);
+        const QString wrong = test::misplaced({
+            {"menu asBubbleForm1", menu->asBubbleForm1, {0, 0, 2655, 2295}},
+            {"menu asAssisPopup1", menu->asAssisPopup1, {120, 720, 1215, 375}},
+            {"menu asAssisPopup2", menu->asAssisPopup2, {120, 1320, 1215, 375}},
+            {"menu asAssisPopup3", menu->asAssisPopup3, {1440, 720, 1095, 375}},
+            {"menu asAssisPopup4", menu->asAssisPopup4, {1440, 1320, 1095, 375}},
+            {"about asBubbleForm1", about->asBubbleForm1, {0, 0, 5055, 3375}},
+            {"about asAssisPopup1", about->asAssisPopup1, {3120, 2400, 1335, 495}},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(about->Label1->pos(), QPoint(px(360), px(120)));  // as large as its text
+        QCOMPARE(menu->size(), QSize(px(2655), px(2310)));
+        QCOMPARE(about->size(), QSize(px(5085), px(3405)));
     }
 };
 

@@ -4,11 +4,13 @@
 #include "clocktext.h"
 #include "glyphlabel.h"
 #include "koreanui.h"
+#include "places/kairel_places.h"
 #include "twips.h"
 
 #include <QtTest>
 
 using namespace suite::kairel;
+using Main = suite::places::KairelMain;
 
 namespace {
 
@@ -17,9 +19,11 @@ struct Clock {
     QWidget window;
     GlyphLabel* label = new GlyphLabel(&window);
 
-    explicit Clock(int widthTwips = 2295)
+    explicit Clock(int widthTwips = Main::Label1.width())
     {
-        label->setGeometry(suite::twipsRect(360, 480, widthTwips, 975));
+        QRect place = Main::Label1;
+        place.setWidth(widthTwips);
+        label->setGeometry(suite::twipsRect(place));
         label->setFont(suite::screenFont(QStringLiteral("바탕체"), 24));
         QImage backdrop(label->size(), QImage::Format_RGB32);
         for (int y = 0; y < backdrop.height(); ++y)
@@ -68,12 +72,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("the clock's own size")
-            << 2295 << QStringLiteral("오후 3:07:45") << QStringList{"오후", "3:07:45"};
+            << Main::Label1.width() << QStringLiteral("오후 3:07:45") << QStringList{"오후", "3:07:45"};
         QTest::newRow("wide enough for one line")
             << 9000 << QStringLiteral("오후 3:07:45") << QStringList{"오후 3:07:45"};
         QTest::newRow("a word wider than the label stays whole")
             << 600 << QStringLiteral("오전 12:00:00") << QStringList{"오전", "12:00:00"};
-        QTest::newRow("empty") << 2295 << QString() << QStringList{};
+        QTest::newRow("empty") << Main::Label1.width() << QString() << QStringList{};
     }
     void clockBreaksLikeAWrappedLabel()
     {

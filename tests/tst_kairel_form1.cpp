@@ -9,9 +9,13 @@
 #include "form5.h"
 #include "form6.h"
 #include "hangul/hangultextbox.h"
+#include "pinnedplaces.h"
+#include "places/kairel_places.h"
 #include "programfolder.h"
 #include "twips.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtTest>
 #include <algorithm>
 #include <deque>
@@ -21,6 +25,8 @@ using namespace suite;
 using namespace suite::kairel;
 using suite::test::centreOf;
 using suite::test::clickAt;
+using Main = suite::places::KairelMain;
+using List = suite::places::KairelList;
 
 namespace {
 
@@ -237,17 +243,17 @@ private slots:
     void collapseAndExpandByClicks()
     {
         showForm();
-        QCOMPARE(form->height(), px(5600));
-        clickAt(form.get(), centreOf(2520, 1680, 255, 495));  // the arrow: collapse
+        QCOMPARE(form->height(), px(Main::WindowUnfolded.height()));
+        clickAt(form.get(), Main::Label6);  // the arrow: collapse
         QVERIFY(form->Check2->isChecked());
         QVERIFY(form->Image2->isVisible() && form->Label8->isVisible());
-        QCOMPARE(form->height(), px(2500));
+        QCOMPARE(form->height(), px(Main::WindowFolded.height()));
         form->Label6Click();  // collapsing again changes nothing
         QVERIFY(form->Check2->isChecked());
-        clickAt(form.get(), centreOf(2520, 1680, 255, 495));  // the arrow again: expand
+        clickAt(form.get(), Main::Label6);  // the arrow again: expand, now Label8's
         QVERIFY(!form->Check2->isChecked());
         QVERIFY(!form->Image2->isVisible() && !form->Label8->isVisible());
-        QCOMPARE(form->height(), px(5600));
+        QCOMPARE(form->height(), px(Main::WindowUnfolded.height()));
         form->Label8Click();  // expanding while expanded changes nothing
         QVERIFY(!form->Check2->isChecked());
     }
@@ -262,19 +268,89 @@ private slots:
     void hotAreasLieOverTheirWords()
     {
         showForm();
-        clickAt(form.get(), centreOf(180, 1750, 970, 300));  // "알람정보"
+        clickAt(form.get(), Main::Label4);  // "알람정보"
         QVERIFY(form->form3()->isVisible());
         QVERIFY(!form->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(form->form3()));
-        clickAt(form->form3(), centreOf(120, 4440, 1335, 375));  // back
+        clickAt(form->form3(), List::Label13);  // back
         QVERIFY(form->isVisible());
         fakes->dialogs.answers = {Dialogs::Answer::No};
-        clickAt(form.get(), centreOf(1320, 1755, 990, 315));  // "끝내기"
+        clickAt(form.get(), Main::Label5);  // "끝내기"
         QCOMPARE(fakes->dialogs.messages.size(), size_t(1));
         form->Text1->setText(QStringLiteral("3"));
         form->Text2->setText(QStringLiteral("30"));
-        clickAt(form.get(), centreOf(960, 4440, 1095, 495));  // "설정"
+        clickAt(form.get(), Main::Label7);  // "설정"
         QVERIFY(form->form3()->isVisible());
+    }
+
+    // The one place the layouts of the main window, the list, the schedule window and the splash
+    // are held to the system's own numbers, in twips; everything else reads them by name.
+    void controlsStandWhereTheSystemPutsThem()
+    {
+        QString wrong = test::misplaced({
+            {"Image1", form->Image1, {0, 0, 3000, 5250}},
+            {"Label1", form->Label1, {360, 480, 2295, 975}},
+            {"Label4", form->Label4, {180, 1750, 970, 300}},
+            {"Label5", form->Label5, {1320, 1755, 990, 315}},
+            {"Label6", form->Label6, {2520, 1680, 255, 495}},
+            {"Image2", form->Image2, {2480, 1710, 525, 540}},
+            {"Label8", form->Label8, {2520, 1680, 255, 495}},
+            {"Label2", form->Label2, {1620, 2450, 375, 285}},
+            {"Label3", form->Label3, {2330, 2450, 375, 285}},
+            {"Label7", form->Label7, {960, 4440, 1095, 495}},
+            {"Check2", form->Check2, {3360, 1680, 1695, 255}},
+            {"Combo1", form->Combo1, {360, 2400, 855, 300}},
+            {"Text1", form->Text1, {1200, 2400, 375, 300}},
+            {"Text2", form->Text2, {1850, 2400, 375, 300}},
+            {"Option1", form->Option1, {480, 3070, 180, 180}},
+            {"Option2", form->Option2, {1560, 3070, 180, 180}},
+            {"Text3", form->Text3, {320, 3840, 2380, 310}},
+            {"Text4", form->Text4, {3600, 2520, 1335, 270}},
+        });
+        const Form3* list = form->form3();
+        wrong += test::misplaced({
+            {"list Image1", list->Image1, {0, 0, 3000, 5250}},
+            {"list row 1", list->rowLabel[0], {120, 420, 855, 300}},
+            {"list row 2", list->rowLabel[1], {120, 820, 900, 270}},
+            {"list row 3", list->rowLabel[2], {120, 1160, 855, 280}},
+            {"list row 4", list->rowLabel[3], {120, 1520, 855, 280}},
+            {"list row 5", list->rowLabel[4], {120, 1900, 855, 255}},
+            {"list row 6", list->rowLabel[5], {120, 2260, 855, 255}},
+            {"list row 7", list->rowLabel[6], {120, 2620, 855, 255}},
+            {"list row 8", list->rowLabel[7], {120, 2970, 855, 255}},
+            {"list row 9", list->rowLabel[8], {120, 3330, 855, 255}},
+            {"list row 10", list->rowLabel[9], {120, 3680, 855, 255}},
+            {"list Label1(0)", list->Label1[0], {1080, 480, 1860, 345}},
+            {"list Label1(1)", list->Label1[1], {1080, 840, 1860, 345}},
+            {"list Label1(9)", list->Label1[9], {1080, 3720, 1860, 345}},
+            {"list Label2(0)", list->Label2[0], {1680, 480, 735, 255}},
+            {"list Label2(9)", list->Label2[9], {1680, 3720, 735, 255}},
+            {"list Label13", list->Label13, {120, 4440, 1335, 375}},
+            {"list Label14", list->Label14, {1560, 4440, 1215, 375}},
+        });
+        form->mutlrksdkfflackd->trigger();
+        const Form5* schedule = form->form5();
+        QVERIFY(schedule);
+        wrong += test::misplaced({
+            {"schedule Label1", schedule->Label1, {1320, 120, 1095, 195}},
+            {"schedule Label2(0)", schedule->Label2[0], {120, 360, 3735, 195}},
+            {"schedule Label2(1)", schedule->Label2[1], {120, 600, 3735, 195}},
+            {"schedule Label2(9)", schedule->Label2[9], {120, 2520, 3735, 195}},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+        // The windows: the main window centred at the size it is made at, then as tall as unfolded
+        // or folded; the list and the splash. (The schedule window takes its picture's size.)
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(form->width(), px(2955));
+        QCOMPARE(form->pos(), screen.topLeft() + QPoint((screen.width() - px(2955)) / 2, (screen.height() - px(5220)) / 2));
+        QCOMPARE(form->height(), px(5600));
+        form->Label6Click();
+        QCOMPARE(form->height(), px(2500));
+        QCOMPARE(list->size(), QSize(px(3000), px(5235)));
+        form->Timer5Tick();
+        QVERIFY(form->form6());
+        QCOMPARE(form->form6()->size(), QSize(px(4515), px(2985)));
     }
 
     void exitAsksAndEndsAfterTheSound_data()

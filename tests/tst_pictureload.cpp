@@ -4,6 +4,7 @@
 #include "bmpcheck.h"
 #include "picture.h"
 #include "pictureload.h"
+#include "places/kairel_places.h"
 #include "programfolder.h"
 #include "translucentwindow.h"
 
@@ -297,7 +298,8 @@ private slots:
         blendPicture(expected, resource(QStringLiteral("aa.bmp")).convertToFormat(QImage::Format_RGB32), 128);
 
         for (int run = 0; run < 2; ++run) {
-            TranslucentWindow window(4230, 4815, grey);
+            const QRect schedule = places::Aa::Window;  // Kairel's schedule window, whose picture it is
+            TranslucentWindow window(schedule.width(), schedule.height(), grey);
             window.loadPicture(QStringLiteral("\\image\\aa.bmp"));
             QCOMPARE(window.size(), expected.size());
             QVERIFY(samePixels(window.composed(), expected));

@@ -5,6 +5,8 @@
 #include "fakes.h"
 #include "form1.h"
 #include "form2.h"
+#include "pinnedplaces.h"
+#include "places/portavo_places.h"
 #include "programfolder.h"
 #include "support/unwritablefolder.h"
 #include "twips.h"
@@ -18,6 +20,8 @@
 using namespace suite;
 using namespace suite::portavo;
 using suite::test::clickAt;
+using Launcher = suite::places::Portavo;
+using Notice = suite::places::PortavoNotice;
 
 namespace {
 
@@ -31,8 +35,8 @@ QImage plainScreen(const QRect& pixels)
 const QStringList InstallerFiles{"util/MSAgent", "util/AgtX0412", "util/Genie", "util/lhttskok", "util/spchapi"};
 
 // The installer rows' places, in table order.
-const QList<QRect> RowPlaces{{360, 5290, 3855, 255}, {360, 5800, 3855, 255}, {360, 6300, 3855, 255},
-                             {240, 7080, 3735, 255}, {360, 7600, 3615, 255}};
+const QList<QRect> RowPlaces{Launcher::Label2, Launcher::Label4, Launcher::Label5, Launcher::Label6,
+                             Launcher::Label7};
 
 }  // namespace
 
@@ -134,13 +138,13 @@ private slots:
         QVERIFY(!form->handedOver());
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QVERIFY(form->form2() && form->form2()->isVisible());
-        QCOMPARE(form->size(), QSize(px(7515), px(8865)));
+        QCOMPARE(form->size(), twipsRect(Launcher::Window).size());
         QVERIFY(fakes_->programs.started.isEmpty());
         QCOMPARE(fakes_->programs.quits, 0);
         QVERIFY(!form->Check1->isChecked());
         QCOMPARE(flag(), exists ? bytes : QByteArray("(missing)"));  // reading changes nothing
         // The notice window closes from its close area; the launcher stays.
-        clickAt(form->form2(), QRect(2640, 3720, 1575, 495));
+        clickAt(form->form2(), Notice::Image1);
         QTRY_VERIFY(!form->form2());
         QVERIFY(form->isVisible());
     }
@@ -217,7 +221,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         test::click(form->Check2);
         fakes_->dialogs.answers = {Dialogs::Answer::No};
-        clickAt(form.get(), QRect(3720, 360, 3000, 750));
+        clickAt(form.get(), Launcher::Image2);
 
         QCOMPARE(messages(), QStringList{"설치는 모두 하셨습니까?"});
         QCOMPARE(fakes_->dialogs.messages[0].title, QStringLiteral("설치"));
@@ -235,7 +239,7 @@ private slots:
 
         // Files already gone are skipped the next time.
         fakes_->dialogs.answers = {Dialogs::Answer::No};
-        clickAt(form.get(), QRect(3720, 360, 3000, 750));
+        clickAt(form.get(), Launcher::Image2);
         QCOMPARE(messages().size(), 2);
     }
 
@@ -253,7 +257,7 @@ private slots:
 
         test::click(form->Check2);
         fakes_->dialogs.answers = {Dialogs::Answer::No};
-        clickAt(form.get(), QRect(3720, 360, 3000, 750));
+        clickAt(form.get(), Launcher::Image2);
         putProgram(InstallerFiles[2]);  // one brought back by hand
         fakes_->programs.started.clear();
         fakes_->dialogs.messages.clear();
@@ -304,7 +308,7 @@ private slots:
         }
         auto form = start();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        clickAt(form.get(), QRect(3720, 360, 3000, 750));
+        clickAt(form.get(), Launcher::Image2);
 
         QCOMPARE(messages().size(), 2);
         QCOMPARE(messages()[0], QStringLiteral("설치는 모두 하셨습니까?"));
@@ -345,7 +349,7 @@ private slots:
             put(file);
         auto form = start();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        clickAt(form.get(), QRect(3720, 360, 3000, 750));
+        clickAt(form.get(), Launcher::Image2);
         QVERIFY(form->Check1->isChecked());
         QCOMPARE(flag(), QByteArray("1\r\n"));
         QCOMPARE(fakes_->programs.started, QStringList{path(QStringLiteral("Kairel"))});
@@ -375,7 +379,7 @@ private slots:
         if (fromWindowManager)
             form->close();
         else
-            clickAt(form.get(), QRect(4320, 1200, 3000, 750));
+            clickAt(form.get(), Launcher::Image3);
         QCOMPARE(messages(), QStringList{"종료하시겠습니까?"});
         QCOMPARE(fakes_->dialogs.messages[0].title, QStringLiteral("종료"));
         QCOMPARE(fakes_->dialogs.messages[0].icon, Dialogs::Icon::Error);
@@ -449,12 +453,43 @@ private slots:
         }
     }
 
+    // The one place the layouts of the launcher and its notice are held to the system's own
+    // numbers, in twips; everything else reads them by name.
+    void controlsStandWhereTheSystemPutsThem()
+    {
+        auto form = start();
+        QVERIFY(form->form2());
+        const QString wrong = test::misplaced({
+            {"Image1", form->Image1, {0, 0, 7500, 8850}},
+            {"Image4", form->Image4, {45, 4500, 4260, 4350}},
+            {"Image2", form->Image2, {3720, 360, 3000, 750}},
+            {"Image3", form->Image3, {4320, 1200, 3000, 750}},
+            {"Label2", form->Label2, {360, 5290, 3855, 255}},
+            {"Label4", form->Label4, {360, 5800, 3855, 255}},
+            {"Label5", form->Label5, {360, 6300, 3855, 255}},
+            {"Label6", form->Label6, {240, 7080, 3735, 255}},
+            {"Label7", form->Label7, {360, 7600, 3615, 255}},
+            {"Line1", form->Line1, {840, 8160, 5400, 15}},
+            {"Check2", form->Check2, {3820, 8280, 187, 187}},
+            {"Check1", form->Check1, {3820, 8520, 187, 187}},
+            {"Text1", form->Text1, {1440, 8880, 2535, 270}},
+            {"Text2", form->Text2, {4800, 8880, 375, 230}},
+            {"Text3", form->Text3, {6000, 9000, 375, 230}},
+            {"Label1(0)", form->Label1.front(), {720, 9000, 375, 255}},
+            {"notice Image1", form->form2()->Image1, {2640, 3720, 1575, 495}},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        QCOMPARE(form->Label3->pos(), QPoint(px(3960), px(7800)));  // as large as its text
+        QCOMPARE(form->size(), QSize(px(7515), px(8865)));
+        QCOMPARE(form->form2()->size(), QSize(px(3960), px(4710)));
+    }
+
     // Back and forth within one row loads its picture once; the background brings back its own.
     void hoverPictureOncePerEntry()
     {
         auto form = start();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        const QRect row = twipsRect(360, 5290, 3855, 255);
+        const QRect row = twipsRect(Launcher::Label2);
         QTest::mouseMove(form->windowHandle(), row.center());
         QTRY_COMPARE(form->Image4->loadedPath(), QStringLiteral("\\image\\a1.bmp"));
         QVERIFY(!form->Image4->pixmap().isNull());
@@ -465,7 +500,7 @@ private slots:
         QVERIFY(form->Image4->pixmap().isNull());
         QVERIFY(!form->Timer2->isEnabled());
 
-        QTest::mouseMove(form->windowHandle(), twipsRect(360, 6300, 3855, 255).center());
+        QTest::mouseMove(form->windowHandle(), twipsRect(Launcher::Label5).center());
         QTRY_COMPARE(form->Image4->loadedPath(), QStringLiteral("\\image\\a3.bmp"));
         QTest::mouseMove(form->windowHandle(), QPoint(px(6000), px(7000)));  // bare background
         QTRY_COMPARE(form->Image4->loadedPath(), QStringLiteral("\\image\\2.bmp"));

@@ -7,13 +7,16 @@
 kairel_frames=$(mktemp)
 TAVOMI_FRAME_STATS=1 start_program Kairel "$kairel_frames"
 kairel=$started_pid
+read -r _ _ bubble_w bubble_h < <(place_px kairel KairelMenu Window)
+read -r button_x button_y button_w button_h < <(place_px kairel KairelMenu asAssisPopup2)  # "일정관리"
+read -r _ _ main_w _ < <(place_px kairel KairelMain Window)
 sleep 2
 bubble=$(for w in $(xdotool search --onlyvisible --pid "$kairel"); do
-    [ "$(xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}')" = 177x154 ] && echo "$w"; done | head -1)
-[ -n "$bubble" ] && xdotool mousemove --window "$bubble" 48 100 click 1
+    [ "$(xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}')" = "${bubble_w}x$bubble_h" ] && echo "$w"; done | head -1)
+[ -n "$bubble" ] && xdotool mousemove --window "$bubble" $((button_x + button_w / 2)) $((button_y + button_h / 2)) click 1
 # The splash, then the character's announcement and its "Alert" run out before measuring.
 sleep 12
-shown=$(for w in $(xdotool search --onlyvisible --pid "$kairel"); do xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}'; done | grep -c '^197x' || true)
+shown=$(for w in $(xdotool search --onlyvisible --pid "$kairel"); do xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}'; done | grep -c "^${main_w}x" || true)
 echo "Kairel resident memory, main window shown: $(($(rss_kb $kairel) / 1024)) MB (target <= 70 MB)"
 echo "   method: VmRSS of /proc/PID/status 14 s after start, 12 s after opening: splash gone, main window shown ($shown), character at rest, sound layer open"
 first=$(($(wc -l <"$kairel_frames") + 1))

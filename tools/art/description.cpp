@@ -55,7 +55,7 @@ public:
 
     void addPalette(const QJsonObject &root)
     {
-        checkKeys(root, {"theme", "colors", "styles", "parts", "pictures"});
+        checkKeys(root, {"theme", "colors", "styles", "parts", "pictures", "places"});
         const QJsonObject colors = root.value("colors").toObject();
         for (auto it = colors.begin(); it != colors.end(); ++it) {
             const QColor c(it.value().toString());
@@ -221,6 +221,25 @@ private:
                                              twips.at(3).toInt())});
     }
 
+public:
+    // The tables of windows drawn by no picture of their own name (a bubble, or a window whose
+    // picture's name names no C++ struct): {"screen": {"Control": [left, top, width, height]}}.
+    void windowPlaces(const QJsonObject &windows)
+    {
+        for (auto window = windows.begin(); window != windows.end(); ++window) {
+            where_ = window.key();
+            if (screenOf_.contains(where_))
+                fail(QStringLiteral("a picture of the same name holds its places"));
+            const QJsonObject places = window.value().toObject();
+            if (places.isEmpty())
+                fail(QStringLiteral("no places"));
+            for (auto it = places.begin(); it != places.end(); ++it)
+                addPlace(where_, it.key(), it.value().toArray());
+        }
+        where_.clear();
+    }
+
+private:
     // A highlight cut at the place of a control of the screen, the picture box it is shown in.
     QRect cropAtPlace(const QJsonObject &crop)
     {
@@ -419,6 +438,8 @@ Description parseDescription(const QByteArray &json, const QByteArray &theme)
     reader.addPalette(root);
     if (d.error.isEmpty() && reader.error.isEmpty())
         d.pictures = reader.pictures(root.value("pictures").toArray());
+    if (d.error.isEmpty() && reader.error.isEmpty())
+        reader.windowPlaces(root.value("places").toObject());
     d.places = reader.tables;
     if (d.error.isEmpty())
         d.error = reader.error;

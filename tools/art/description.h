@@ -12,7 +12,8 @@ namespace suite::art {
 
 // Where the controls of one screen lie, in twips, by the names the screen gives them: the items
 // marked with a "control", and the "places" of controls drawn nowhere. A panel shown over a
-// screen ("panelOf") adds its controls to that screen's table.
+// screen ("panelOf") adds its controls to that screen's table. A window drawn by no picture of
+// its own name has its table in the description's top-level "places", after the pictures'.
 struct PlaceTable {
     QString screen;  // the name of the screen's whole picture
     QList<std::pair<QString, QRect>> places;
