@@ -1,7 +1,7 @@
 // Times the composing of a translucent window on the real screen: composebench SUITE_DIR
 // [RUNS]. Prints the median, the fastest and the slowest composing in milliseconds.
-#include "programfolder.h"
-#include "translucentwindow.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/translucent/translucentwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

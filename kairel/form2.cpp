@@ -1,9 +1,9 @@
 // Kairel's about bubble: its six lines and the reading of them, Korean then Latin letters.
-#include "form2.h"
+#include "kairel/form2.h"
 
-#include "bubbleform.h"
-#include "koreanui.h"
-#include "twips.h"
+#include "shared/core/bubble/bubbleform.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/twips.h"
 
 #include <QCloseEvent>
 

@@ -1,10 +1,10 @@
 // Kairel's schedule window: its rows, filled from the slots every second.
-#include "form5.h"
+#include "kairel/form5.h"
 
-#include "alarmslots.h"
-#include "captionlabel.h"
-#include "koreanui.h"
-#include "twips.h"
+#include "kairel/alarmslots.h"
+#include "shared/core/captionlabel.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/twips.h"
 
 #include <QCloseEvent>
 

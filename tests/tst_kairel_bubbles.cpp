@@ -1,14 +1,14 @@
 // Kairel's menu bubble and about bubble: where they stand, what their buttons do, and the
 // about text read out once per run; both bubbles also on their own, without the main window.
-#include "bubbleform.h"
-#include "clicks.h"
-#include "fakes.h"
-#include "tst_kairel_support.h"
-#include "form1.h"
-#include "form2.h"
-#include "form4.h"
-#include "programfolder.h"
-#include "twips.h"
+#include "kairel/form1.h"
+#include "kairel/form2.h"
+#include "kairel/form4.h"
+#include "shared/core/bubble/bubbleform.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/twips.h"
+#include "tests/support/clicks.h"
+#include "tests/support/fakes.h"
+#include "tests/tst_kairel_support.h"
 
 #include <QtTest>
 #include <memory>

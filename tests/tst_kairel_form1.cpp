@@ -1,16 +1,16 @@
 // Kairel's main window driven as a user would: the start, the character's menu, collapsing,
 // the exit, the hand-over to Tavomi, the opening through the splash and the help tour.
-#include "clicks.h"
-#include "fakes.h"
-#include "tst_kairel_support.h"
-#include "form1.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
-#include "form6.h"
-#include "hangul/hangultextbox.h"
-#include "programfolder.h"
-#include "twips.h"
+#include "kairel/form1.h"
+#include "kairel/form3.h"
+#include "kairel/form4.h"
+#include "kairel/form5.h"
+#include "kairel/form6.h"
+#include "shared/core/hangul/hangultextbox.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/twips.h"
+#include "tests/support/clicks.h"
+#include "tests/support/fakes.h"
+#include "tests/tst_kairel_support.h"
 
 #include <QtTest>
 #include <algorithm>
