@@ -1,8 +1,10 @@
 // Times the composing of a translucent window on the real screen: composebench SUITE_DIR
 // [RUNS]. Prints the median, the fastest and the slowest composing in milliseconds.
 #include "places/kairel_places.h"
-#include "programfolder.h"
-#include "translucentwindow.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/translucent/translucentwindow.h"
+#include "shared/core/translucent/translucentwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

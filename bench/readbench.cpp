@@ -2,11 +2,11 @@
 // readbench read list|scores FILE: reads FILE as a word list (200 items, as Acid Rain's Korean
 // list is read) or as the score table, and prints the peak memory the read added, in kB, and
 // the time it took, in ms. One read a process, so each peak is the read's own.
-#include "cp949.h"
-#include "itemreader.h"
-#include "programfolder.h"
-#include "scoretable.h"
-#include "wordlist.h"
+#include "shared/core/text/cp949.h"
+#include "shared/core/text/itemreader.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/text/wordlist.h"
+#include "tavomi/acidrain/scoretable.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

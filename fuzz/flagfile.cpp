@@ -1,7 +1,7 @@
 // The launcher's flag file "\체크.txt" as a user may have replaced or damaged it.
-#include "check.h"
-#include "flagfile.h"
-#include "scratchfolder.h"
+#include "fuzz/check.h"
+#include "fuzz/scratchfolder.h"
+#include "portavo/flagfile.h"
 
 using namespace suite;
 using suite::fuzz::check;

@@ -1,10 +1,10 @@
 // Item files (word and sentence lists, any list the programs read through readItems): the
 // CP949 or UTF-8 decoding, the item rules and the word list drawn from them.
-#include "check.h"
-#include "cp949.h"
-#include "itemreader.h"
-#include "scratchfolder.h"
-#include "wordlist.h"
+#include "fuzz/check.h"
+#include "fuzz/scratchfolder.h"
+#include "shared/core/text/cp949.h"
+#include "shared/core/text/itemreader.h"
+#include "shared/core/text/wordlist.h"
 
 using namespace suite;
 using suite::fuzz::check;

@@ -1,5 +1,5 @@
 // The check a MIDI file passes before FluidSynth gets it.
-#include "midicheck.h"
+#include "shared/services/audio/midicheck.h"
 
 using namespace suite;
 

@@ -1,9 +1,9 @@
 // A picture of the program folder as a user may have replaced it: the BMP check, then the
 // suite's own decoding of plain 24-bit files or Qt's decoder, on the very bytes that passed it.
 // Where the suite decodes a file itself, Qt's reader must read the same picture.
-#include "bmpcheck.h"
-#include "check.h"
-#include "pictureload.h"
+#include "fuzz/check.h"
+#include "shared/core/bmpcheck.h"
+#include "shared/core/pictureload.h"
 
 using namespace suite;
 using suite::fuzz::check;

@@ -1,9 +1,9 @@
 // Acid Rain's score table "\xkwk.txt" as a user may have replaced or damaged it.
-#include "check.h"
-#include "cp949.h"
-#include "programfolder.h"
-#include "scoretable.h"
-#include "scratchfolder.h"
+#include "fuzz/check.h"
+#include "fuzz/scratchfolder.h"
+#include "shared/core/text/cp949.h"
+#include "shared/core/text/programfolder.h"
+#include "tavomi/acidrain/scoretable.h"
 
 using namespace suite;
 using namespace suite::tavomi;

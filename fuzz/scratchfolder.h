@@ -1,7 +1,7 @@
 #pragma once
 // A program folder of its own for a fuzz target that reads through writablePath(): the input
 // becomes the file the unit reads, as a user's replaced file would be.
-#include "programfolder.h"
+#include "shared/core/text/programfolder.h"
 
 #include <QByteArray>
 #include <QDir>

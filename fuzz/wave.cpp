@@ -2,7 +2,7 @@
 // hands its bytes to SDL_mixer's loader (WAVE, and whatever else SDL_mixer recognises), on the
 // device format the suite opens. Nothing checks a wave before that, so whatever SDL_mixer does
 // with a cut or garbage file, the programs do.
-#include "waveload.h"
+#include "shared/services/audio/waveload.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
-#include "alarmentry.h"
+#include "kairel/alarmentry.h"
 
-#include "leadingnumber.h"
+#include "shared/core/text/leadingnumber.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // Kairel's alarm firing: comparing the slots with the clock, and what a slot does when it rings.
-#include "alarmfiring.h"
+#include "kairel/alarmfiring.h"
 
-#include "clocktext.h"
-#include "programfolder.h"
+#include "kairel/clocktext.h"
+#include "shared/core/text/programfolder.h"
 
 namespace suite::kairel {
 

@@ -1,10 +1,10 @@
 // Kairel's alarm firing: on each clock tick, the slots whose time has come ring or speak once.
 #pragma once
-#include "alarmslots.h"
-#include "assistant.h"
-#include "clock.h"
-#include "dialogs.h"
-#include "sound.h"
+#include "kairel/alarmslots.h"
+#include "shared/core/assistant.h"
+#include "shared/core/clock.h"
+#include "shared/core/dialogs.h"
+#include "shared/core/sound.h"
 
 #include <QString>
 #include <array>

@@ -1,4 +1,4 @@
-#include "alarmslots.h"
+#include "kairel/alarmslots.h"
 
 namespace suite::kairel {
 namespace {

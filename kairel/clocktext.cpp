@@ -1,4 +1,4 @@
-#include "clocktext.h"
+#include "kairel/clocktext.h"
 
 namespace suite::kairel {
 

@@ -1,16 +1,16 @@
 // Kairel's main window: the clock, the alarm entry, its menu and the hand-over to typing.
 #pragma once
-#include "alarmfiring.h"
-#include "alarmslots.h"
-#include "characterreach.h"
-#include "form3.h"
-#include "form4.h"
-#include "formtimer.h"
-#include "glyphlabel.h"
-#include "hotspot.h"
-#include "picture.h"
-#include "services.h"
-#include "translucentwindow.h"
+#include "kairel/alarmfiring.h"
+#include "kairel/alarmslots.h"
+#include "kairel/form3.h"
+#include "kairel/form4.h"
+#include "kairel/glyphlabel.h"
+#include "shared/core/characterreach.h"
+#include "shared/core/formtimer.h"
+#include "shared/core/hotspot.h"
+#include "shared/core/picture.h"
+#include "shared/core/services.h"
+#include "shared/core/translucent/translucentwindow.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,10 +1,13 @@
 // Kairel's about bubble: its six lines and the reading of them, Korean then Latin letters.
-#include "form2.h"
+#include "kairel/form2.h"
 
-#include "bubbleform.h"
-#include "koreanui.h"
 #include "places/kairel_places.h"
-#include "twips.h"
+#include "shared/core/bubble/bubbleform.h"
+#include "shared/core/bubble/bubbleform.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/twips.h"
+#include "shared/core/twips.h"
 
 #include <QCloseEvent>
 

@@ -1,9 +1,9 @@
 // Kairel's about bubble: who made the suite, read out by the character the first time.
 #pragma once
-#include "assistant.h"
-#include "bubblebutton.h"
-#include "bubblewindow.h"
-#include "formtimer.h"
+#include "shared/core/assistant.h"
+#include "shared/core/bubble/bubblebutton.h"
+#include "shared/core/bubble/bubblewindow.h"
+#include "shared/core/formtimer.h"
 
 #include <QLabel>
 

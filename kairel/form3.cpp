@@ -1,11 +1,15 @@
 // Kairel's alarm list: its rows over the picture, storing, going back and clearing.
-#include "form3.h"
+#include "kairel/form3.h"
 
-#include "captionlabel.h"
-#include "koreanui.h"
 #include "places/kairel_places.h"
-#include "screenwindow.h"
-#include "twips.h"
+#include "shared/core/captionlabel.h"
+#include "shared/core/captionlabel.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/screenwindow.h"
+#include "shared/core/screenwindow.h"
+#include "shared/core/twips.h"
+#include "shared/core/twips.h"
 
 #include <QCloseEvent>
 

@@ -1,9 +1,9 @@
 // Kairel's alarm list: the ten slots, where the main window's entry is stored in a chosen row.
 #pragma once
-#include "alarmslots.h"
-#include "assistant.h"
-#include "hotspot.h"
-#include "picture.h"
+#include "kairel/alarmslots.h"
+#include "shared/core/assistant.h"
+#include "shared/core/hotspot.h"
+#include "shared/core/picture.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -1,8 +1,9 @@
 // Kairel's menu bubble: its buttons, and what each choice does before the bubble unloads.
-#include "form4.h"
+#include "kairel/form4.h"
 
-#include "bubbleform.h"
 #include "places/kairel_places.h"
+#include "shared/core/bubble/bubbleform.h"
+#include "shared/core/bubble/bubbleform.h"
 
 #include <QCloseEvent>
 

@@ -1,9 +1,9 @@
 // Kairel's menu bubble: the four choices offered beside the character when the clock starts.
 #pragma once
-#include "bubblebutton.h"
-#include "bubblewindow.h"
-#include "dialogs.h"
-#include "programs.h"
+#include "shared/core/bubble/bubblebutton.h"
+#include "shared/core/bubble/bubblewindow.h"
+#include "shared/core/dialogs.h"
+#include "shared/core/programs.h"
 
 #include <QLabel>
 

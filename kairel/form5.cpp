@@ -1,11 +1,15 @@
 // Kairel's schedule window: its rows, filled from the slots every second.
-#include "form5.h"
+#include "kairel/form5.h"
 
-#include "alarmslots.h"
-#include "captionlabel.h"
-#include "koreanui.h"
+#include "kairel/alarmslots.h"
+#include "kairel/alarmslots.h"
 #include "places/kairel_places.h"
-#include "twips.h"
+#include "shared/core/captionlabel.h"
+#include "shared/core/captionlabel.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/twips.h"
+#include "shared/core/twips.h"
 
 #include <QCloseEvent>
 

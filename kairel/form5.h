@@ -1,7 +1,7 @@
 // Kairel's schedule window: the ten alarm slots listed over a see-through picture.
 #pragma once
-#include "formtimer.h"
-#include "translucentwindow.h"
+#include "shared/core/formtimer.h"
+#include "shared/core/translucent/translucentwindow.h"
 
 #include <QLabel>
 #include <array>

@@ -1,5 +1,5 @@
 // Kairel's splash, shown for 2.5 s with the start sound before the main window opens.
-#include "form6.h"
+#include "kairel/form6.h"
 
 #include "places/kairel_places.h"
 

@@ -1,7 +1,7 @@
 // Kairel's splash: the picture and start sound shown before the main window opens.
 #pragma once
-#include "services.h"
-#include "splashwindow.h"
+#include "shared/core/services.h"
+#include "shared/core/splashwindow.h"
 
 namespace suite::kairel {
 

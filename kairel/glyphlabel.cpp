@@ -1,4 +1,4 @@
-#include "glyphlabel.h"
+#include "kairel/glyphlabel.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

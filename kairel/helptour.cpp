@@ -1,5 +1,5 @@
 // Kairel's help tour: where the character points on the main window and what it says there.
-#include "helptour.h"
+#include "kairel/helptour.h"
 
 #include <QPoint>
 #include <QStringList>

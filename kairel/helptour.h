@@ -1,6 +1,6 @@
 // Kairel's help tour: the character walks over the main window and explains each part of it.
 #pragma once
-#include "assistant.h"
+#include "shared/core/assistant.h"
 
 namespace suite::kairel {
 

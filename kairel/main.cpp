@@ -1,8 +1,8 @@
 // Kairel, the clock with ten alarms: wires the real services and starts with the main window
 // hidden, the character and its menu bubble on the desktop.
-#include "form1.h"
-#include "platform.h"
-#include "programwiring.h"
+#include "kairel/form1.h"
+#include "shared/core/platform.h"
+#include "shared/services/programwiring.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "dialogueline.h"
+#include "portavo/dialogueline.h"
 
 #include <QtGlobal>
 #include <algorithm>

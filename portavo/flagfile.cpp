@@ -1,9 +1,9 @@
-#include "flagfile.h"
+#include "portavo/flagfile.h"
 
-#include "writableplace.h"
-#include "savewhole.h"
-#include "itemreader.h"
-#include "writefailure.h"
+#include "portavo/writefailure.h"
+#include "shared/core/text/itemreader.h"
+#include "shared/core/text/savewhole.h"
+#include "shared/core/text/writableplace.h"
 
 #include <cmath>
 #include <limits>

@@ -1,15 +1,22 @@
 // The launcher's window: its controls, the installer rows, finish and exit, and the dialogue
 // line's cycle.
-#include "form1.h"
+#include "portavo/form1.h"
 
-#include "firstwindow.h"
-#include "form2.h"
-#include "koreanui.h"
-#include "leadingnumber.h"
 #include "places/portavo_places.h"
-#include "programfolder.h"
-#include "screenwindow.h"
-#include "twips.h"
+#include "portavo/form2.h"
+#include "portavo/form2.h"
+#include "shared/core/firstwindow.h"
+#include "shared/core/firstwindow.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/screenwindow.h"
+#include "shared/core/screenwindow.h"
+#include "shared/core/text/leadingnumber.h"
+#include "shared/core/text/leadingnumber.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/twips.h"
+#include "shared/core/twips.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,17 +1,17 @@
 // The launcher's window: the five installer rows, finish, exit, the two check boxes and the
 // dialogue line running below its edge.
 #pragma once
-#include "dialogs.h"
-#include "dialogueline.h"
-#include "flagfile.h"
-#include "formtimer.h"
-#include "hotspot.h"
-#include "hoverzones.h"
-#include "installers.h"
-#include "picture.h"
-#include "picturebutton.h"
-#include "programs.h"
-#include "translucentwindow.h"
+#include "portavo/dialogueline.h"
+#include "portavo/flagfile.h"
+#include "portavo/hoverzones.h"
+#include "portavo/installers.h"
+#include "portavo/picturebutton.h"
+#include "shared/core/dialogs.h"
+#include "shared/core/formtimer.h"
+#include "shared/core/hotspot.h"
+#include "shared/core/picture.h"
+#include "shared/core/programs.h"
+#include "shared/core/translucent/translucentwindow.h"
 
 #include <QCheckBox>
 #include <QFrame>

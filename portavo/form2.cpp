@@ -1,5 +1,5 @@
 // The launcher's notice window: its picture and the close area drawn in it.
-#include "form2.h"
+#include "portavo/form2.h"
 
 #include "places/portavo_places.h"
 

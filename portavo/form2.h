@@ -1,7 +1,7 @@
 // The launcher's notice: a see-through picture beside the launcher, dragged with the mouse.
 #pragma once
-#include "hotspot.h"
-#include "translucentwindow.h"
+#include "shared/core/hotspot.h"
+#include "shared/core/translucent/translucentwindow.h"
 
 namespace suite::portavo {
 

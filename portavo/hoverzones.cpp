@@ -1,4 +1,4 @@
-#include "hoverzones.h"
+#include "portavo/hoverzones.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Which picture the launcher's hover picture shows: loaded once each time the mouse enters a
 // zone, not at every move.
 #pragma once
-#include "installers.h"
+#include "portavo/installers.h"
 
 #include <QStringList>
 #include <array>

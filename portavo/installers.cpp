@@ -1,6 +1,6 @@
-#include "installers.h"
+#include "portavo/installers.h"
 
-#include "programfolder.h"
+#include "shared/core/text/programfolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Portavo, the launcher a user starts first: wires the real dialogs and program start. On a
 // machine marked as prepared it hands over to Kairel at once and shows nothing.
-#include "form1.h"
-#include "koreanui.h"
-#include "platform.h"
-#include "realservices.h"
+#include "portavo/form1.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/platform.h"
+#include "shared/services/realservices.h"
 
 #include <QApplication>
 

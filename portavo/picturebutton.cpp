@@ -1,4 +1,4 @@
-#include "picturebutton.h"
+#include "portavo/picturebutton.h"
 
 #include <QMouseEvent>
 

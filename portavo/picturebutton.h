@@ -1,6 +1,6 @@
 // A picture that works as a button: the launcher's finish and exit.
 #pragma once
-#include "picture.h"
+#include "shared/core/picture.h"
 
 namespace suite::portavo {
 

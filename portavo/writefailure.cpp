@@ -1,4 +1,4 @@
-#include "writefailure.h"
+#include "portavo/writefailure.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // Tavomi, the typing tutor: wires the real services and starts with the splash.
-#include "firstwindow.h"
-#include "keymarkdelay.h"
-#include "platform.h"
-#include "muloag.h"
-#include "mumain.h"
-#include "programwiring.h"
-#include "screens.h"
-#include "tickrates.h"
+#include "shared/core/firstwindow.h"
+#include "shared/core/platform.h"
+#include "shared/core/tickrates.h"
+#include "shared/services/programwiring.h"
+#include "tavomi/drills/keymarkdelay.h"
+#include "tavomi/menu/muloag.h"
+#include "tavomi/menu/mumain.h"
+#include "tavomi/menu/screens.h"
 
 #include <QApplication>
 #include <memory>

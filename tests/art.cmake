@@ -1,5 +1,5 @@
 # The drawn pictures: sizes, highlights that fit the menu, words inside their hot-spots;
 # and the description reader and word fitting of suite_artgen.
 suite_test(tst_art tst_art.cpp LIBS Qt6::Gui suite_art suite_places)
-target_include_directories(tst_art PRIVATE ${PROJECT_SOURCE_DIR}/shared/core)  # twips.h
+target_include_directories(tst_art PRIVATE ${PROJECT_SOURCE_DIR})
 add_dependencies(tst_art suite_data_pictures)

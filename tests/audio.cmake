@@ -3,7 +3,7 @@
 qt_add_library(suite_audio_fixtures STATIC
     fixtures/audio/audiofixtures.h fixtures/audio/audiofixtures.cpp
 )
-target_include_directories(suite_audio_fixtures PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/audio)
+target_include_directories(suite_audio_fixtures PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(suite_audio_fixtures PUBLIC Qt6::Core)
 
 suite_test(tst_sound tst_sound.cpp LIBS suite_services suite_audio suite_audio_fixtures)

@@ -1,15 +1,15 @@
 #pragma once
 // What the drills' tests share: a main menu on test doubles, clicks at window places given in
 // twips, and typing as a user does (Latin keys on the two-set keyboard, uppercase with Shift).
-#include "captionlabel.h"
-#include "clicks.h"
-#include "fakes.h"
-#include "shownmenu.h"
-#include "mumain.h"
-#include "passagescreen.h"
-#include "programfolder.h"
-#include "screens.h"
-#include "twips.h"
+#include "shared/core/captionlabel.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/twips.h"
+#include "tavomi/drills/passagescreen.h"
+#include "tavomi/menu/mumain.h"
+#include "tavomi/menu/screens.h"
+#include "tests/support/clicks.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shownmenu.h"
 
 #include <QtTest>
 #include <array>

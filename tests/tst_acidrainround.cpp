@@ -1,6 +1,6 @@
 // Acid Rain's round without a widget: levels, speeds, landing and lives, sent words, starts.
-#include "acidrainround.h"
-#include "fakes.h"
+#include "tavomi/acidrain/acidrainround.h"
+#include "tests/support/fakes.h"
 
 #include <QTest>
 

@@ -1,13 +1,16 @@
 // The pictures in the program folder, and the generator's reading and word fitting.
-#include "description.h"
-#include "places.h"
 #include "places/drills_places.h"
 #include "places/kairel_places.h"
 #include "places/menu_places.h"
 #include "places/portavo_places.h"
-#include "renderer.h"
-#include "textfit.h"
-#include "twips.h"
+#include "shared/core/twips.h"
+#include "shared/core/twips.h"
+#include "tools/art/description.h"
+#include "tools/art/places.h"
+#include "tools/art/renderer.h"
+#include "tools/art/renderer.h"
+#include "tools/art/textfit.h"
+#include "tools/art/textfit.h"
 
 #include <QDir>
 #include <QHash>

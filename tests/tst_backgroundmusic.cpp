@@ -1,8 +1,8 @@
 // The background music without a widget: which track plays, when it is started over, and what
 // switching the music off and on does.
-#include "backgroundmusic.h"
-#include "fakes.h"
-#include "programfolder.h"
+#include "shared/core/text/programfolder.h"
+#include "tavomi/menu/backgroundmusic.h"
+#include "tests/support/fakes.h"
 
 #include <QtTest>
 #include <memory>

@@ -1,8 +1,8 @@
 // The bubble beside the character: which quarter the home lies in and where the bubble goes.
-#include "bubbleform.h"
-#include "bubbleplacement.h"
-#include "bubblewindow.h"
-#include "fakes.h"
+#include "shared/core/bubble/bubbleform.h"
+#include "shared/core/bubble/bubbleplacement.h"
+#include "shared/core/bubble/bubblewindow.h"
+#include "tests/support/fakes.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // Captions that must stand whole in their boxes: short ones as a plain label draws them, long
 // ones smaller, on one line where the box has room for only one.
-#include "captionlabel.h"
-#include "koreanui.h"
-#include "twips.h"
+#include "shared/core/captionlabel.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/twips.h"
 
 #include <QApplication>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "characterwindow.h"
-#include "clips.h"
-#include "fakes.h"
-#include "figure.h"
-#include "framecache.h"
+#include "shared/services/character/characterwindow.h"
+#include "shared/services/character/clips.h"
+#include "shared/services/character/figure.h"
+#include "shared/services/character/framecache.h"
+#include "tests/support/fakes.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,17 +1,17 @@
 // The main menu's option panel, the character's menu and the help bubble, as a user meets them:
 // choosing a track, music off and on, effects off, right-clicking the character, the hand-over
 // to the clock program and the confirmed exit.
-#include "bubbleform.h"
-#include "clicks.h"
-#include "fakes.h"
 #include "places/drills_places.h"
 #include "places/menu_places.h"
-#include "shownmenu.h"
-#include "modescreen.h"
-#include "mumain.h"
-#include "programfolder.h"
-#include "screens.h"
-#include "twips.h"
+#include "shared/core/bubble/bubbleform.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/twips.h"
+#include "tavomi/menu/mumain.h"
+#include "tavomi/menu/screens.h"
+#include "tavomi/screen/modescreen.h"
+#include "tests/support/clicks.h"
+#include "tests/support/fakes.h"
+#include "tests/support/shownmenu.h"
 
 #include <QtTest>
 #include <memory>

@@ -2,9 +2,9 @@
 // the program writing them is killed at any moment: the file is always the old content or the
 // new one, whole, and reads back as such. Also what killed writes leave beside the file, and a
 // disk that fills up in mid-write.
-#include "flagfile.h"
-#include "programfolder.h"
-#include "scoretable.h"
+#include "portavo/flagfile.h"
+#include "shared/core/text/programfolder.h"
+#include "tavomi/acidrain/scoretable.h"
 
 #include <QDateTime>
 #include <QDir>

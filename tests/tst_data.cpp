@@ -1,8 +1,8 @@
 // The data the build puts into the program folder: lists the programs read through readItems,
 // wave effects and MIDI tracks they play, and the list converter that guards the lists.
-#include "cp949.h"
-#include "programfolder.h"
-#include "itemreader.h"
+#include "shared/core/text/cp949.h"
+#include "shared/core/text/itemreader.h"
+#include "shared/core/text/programfolder.h"
 
 #include <QFile>
 #include <QProcess>

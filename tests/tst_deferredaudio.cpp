@@ -1,7 +1,7 @@
 // The programs' sound and voice through the audio module: nothing of it loads until a player
 // opens a file or the voice speaks, and without the module everything is silent.
-#include "audiofixtures.h"
-#include "deferredaudio.h"
+#include "shared/services/deferredaudio.h"
+#include "tests/fixtures/audio/audiofixtures.h"
 
 #include <SDL_mixer.h>
 

@@ -1,11 +1,11 @@
 // The drills' logic without a screen: speed, marks, the passage pages and cursor, the passages
 // themselves, the test's time limit and the key-position table.
-#include "keytable.h"
-#include "passages.h"
-#include "passagestate.h"
-#include "timelimit.h"
-#include "typingmarks.h"
-#include "typingspeed.h"
+#include "tavomi/drills/keytable.h"
+#include "tavomi/drills/passages.h"
+#include "tavomi/drills/passagestate.h"
+#include "tavomi/drills/typingspeed.h"
+#include "tavomi/screen/timelimit.h"
+#include "tavomi/screen/typingmarks.h"
 
 #include <QtTest>
 #include <algorithm>

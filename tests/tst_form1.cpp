@@ -1,21 +1,21 @@
 // Acid Rain driven as a player would: opened from the main menu, words typed into its box, the
 // rain ticked by hand with a scripted random generator, and message and input boxes answered
 // by script. The program folder is a temporary one with short word lists of our own.
-#include "acidrainround.h"
-#include "captionlabel.h"
-#include "clicks.h"
-#include "cp949.h"
-#include "fakes.h"
 #include "places/menu_places.h"
-#include "shownmenu.h"
-#include "fixturefiles.h"
-#include "form1.h"
-#include "hangul/hangultextbox.h"
-#include "inputbox.h"
-#include "mumain.h"
-#include "programfolder.h"
-#include "scoretable.h"
-#include "screens.h"
+#include "shared/core/captionlabel.h"
+#include "shared/core/hangul/hangultextbox.h"
+#include "shared/core/inputbox.h"
+#include "shared/core/text/cp949.h"
+#include "shared/core/text/programfolder.h"
+#include "tavomi/acidrain/acidrainround.h"
+#include "tavomi/acidrain/form1.h"
+#include "tavomi/acidrain/scoretable.h"
+#include "tavomi/menu/mumain.h"
+#include "tavomi/menu/screens.h"
+#include "tests/support/clicks.h"
+#include "tests/support/fakes.h"
+#include "tests/support/fixturefiles.h"
+#include "tests/support/shownmenu.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 // The short-sentence drill driven as a user would: the menu entry, "GO click", keys typed in
 // Hangul mode, Enter; the seconds counter is ticked by hand. The program folder is a temporary
 // one with a sentence list of our own.
-#include "cp949.h"
-#include "drilltest.h"
-#include "fixturefiles.h"
-#include "form3.h"
-#include "itemreader.h"
-#include "pinnedplaces.h"
 #include "places/drills_places.h"
 #include "places/menu_places.h"
+#include "shared/core/text/cp949.h"
+#include "shared/core/text/itemreader.h"
+#include "tavomi/drills/form3.h"
+#include "tests/drilltest.h"
+#include "tests/support/fixturefiles.h"
+#include "tests/support/pinnedplaces.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // The long-text drill driven as a user would: the menu entry, the passage menu, "GO click",
 // keys typed in Hangul mode and Enter from line to line and page to page.
-#include "drilltest.h"
-#include "form4.h"
-#include "passagelist.h"
-#include "passages.h"
-#include "pinnedplaces.h"
 #include "places/drills_places.h"
 #include "places/menu_places.h"
+#include "tavomi/drills/form4.h"
+#include "tavomi/drills/passagelist.h"
+#include "tavomi/drills/passages.h"
+#include "tests/drilltest.h"
+#include "tests/support/pinnedplaces.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
 // The typing test driven as a user would: through its passage menu or the uncovered strip of the
 // menu, "GO click", the countdown ticked by hand to its end.
-#include "drilltest.h"
-#include "form5.h"
-#include "passagelist.h"
-#include "passages.h"
-#include "pinnedplaces.h"
 #include "places/drills_places.h"
 #include "places/menu_places.h"
+#include "tavomi/drills/form5.h"
+#include "tavomi/drills/passagelist.h"
+#include "tavomi/drills/passages.h"
+#include "tests/drilltest.h"
+#include "tests/support/pinnedplaces.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 // The key-position drill driven as a user would: the menu entry, "한글"/"영어", "GO click" and
 // keys pressed into its box.
-#include "drilltest.h"
-#include "form6.h"
-#include "pinnedplaces.h"
 #include "places/drills_places.h"
 #include "places/menu_places.h"
+#include "tavomi/drills/form6.h"
+#include "tests/drilltest.h"
+#include "tests/support/pinnedplaces.h"
 
 #include <QtTest>
 

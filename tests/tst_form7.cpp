@@ -1,17 +1,17 @@
 // War driven as a player would: opened from the main menu, words typed into its box, the
 // seventeen timers ticked by hand with a scripted random generator, and the end boxes answered by
 // script. The program folder is a temporary one with a short word list of our own.
-#include "captionlabel.h"
-#include "clicks.h"
-#include "fakes.h"
 #include "places/menu_places.h"
-#include "shownmenu.h"
-#include "fixturefiles.h"
-#include "form7.h"
-#include "mumain.h"
-#include "programfolder.h"
-#include "screens.h"
-#include "twips.h"
+#include "shared/core/captionlabel.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/twips.h"
+#include "tavomi/menu/mumain.h"
+#include "tavomi/menu/screens.h"
+#include "tavomi/war/form7.h"
+#include "tests/support/clicks.h"
+#include "tests/support/fakes.h"
+#include "tests/support/fixturefiles.h"
+#include "tests/support/shownmenu.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,16 +2,16 @@
 // box, each timer ticked by hand with a scripted random generator, and the sending-off box
 // answered by script. The program folder is a temporary one holding a short word list of ours
 // (four words and a blank line); the pictures are the programs' built-in copies.
-#include "clicks.h"
-#include "fakes.h"
 #include "places/menu_places.h"
-#include "shownmenu.h"
-#include "fixturefiles.h"
-#include "form9.h"
-#include "mumain.h"
-#include "programfolder.h"
-#include "screens.h"
-#include "twips.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/twips.h"
+#include "tavomi/menu/mumain.h"
+#include "tavomi/menu/screens.h"
+#include "tavomi/race/form9.h"
+#include "tests/support/clicks.h"
+#include "tests/support/fakes.h"
+#include "tests/support/fixturefiles.h"
+#include "tests/support/shownmenu.h"
 
 #include <QDir>
 #include <QPointer>

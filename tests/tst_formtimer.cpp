@@ -1,6 +1,6 @@
 // Form timers: an interval of 0 never ticks, a disabled timer never ticks, and a handler waiting
 // in a box of its own does not stop its timer.
-#include "formtimer.h"
+#include "shared/core/formtimer.h"
 
 #include <QEventLoop>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
 // The Hangul text box: keystrokes in, text out, like libhangul's own test table.
-#include "hangul/hangultextbox.h"
+#include "shared/core/hangul/hangultextbox.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,12 +1,13 @@
 // On a screen scaled to 200 % (the test runs with QT_SCALE_FACTOR=2): the screens show the sharp
 // copies of their pictures, in the places and at the sizes of the plain ones.
-#include "blend.h"
 #include "places/kairel_places.h"
 #include "places/menu_places.h"
-#include "programfolder.h"
-#include "shownmenu.h"
-#include "translucentwindow.h"
-#include "twips.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/translucent/blend.h"
+#include "shared/core/translucent/blend.h"
+#include "shared/core/translucent/translucentwindow.h"
+#include "shared/core/twips.h"
+#include "tests/support/shownmenu.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The input box the programs ask names with: typed Hangul comes back, cancelling gives "".
-#include "hangul/hangultextbox.h"
-#include "inputbox.h"
-#include "koreanui.h"
-#include "realservices.h"
+#include "shared/core/hangul/hangultextbox.h"
+#include "shared/core/inputbox.h"
+#include "shared/core/koreanui.h"
+#include "shared/services/realservices.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,17 +1,17 @@
 // Alarm setting driven as a user would: the set button's checks and answers, storing a row,
 // the list lines, firing at second 01 by kind, two alarms at the same time, clearing all; the
 // list and the firing also on their own, without the main window.
-#include "alarmfiring.h"
-#include "captionlabel.h"
-#include "clocktext.h"
-#include "clicks.h"
-#include "fakes.h"
-#include "tst_kairel_support.h"
-#include "form1.h"
-#include "form3.h"
-#include "form5.h"
-#include "hangul/hangultextbox.h"
-#include "programfolder.h"
+#include "kairel/alarmfiring.h"
+#include "kairel/clocktext.h"
+#include "kairel/form1.h"
+#include "kairel/form3.h"
+#include "kairel/form5.h"
+#include "shared/core/captionlabel.h"
+#include "shared/core/hangul/hangultextbox.h"
+#include "shared/core/text/programfolder.h"
+#include "tests/support/clicks.h"
+#include "tests/support/fakes.h"
+#include "tests/tst_kairel_support.h"
 
 #include <QtTest>
 #include <functional>

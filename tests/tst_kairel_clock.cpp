@@ -1,11 +1,16 @@
 // The clock text of the Korean 12-hour clock, the label that shows it, and how the set button
 // reads typed numbers.
-#include "alarmentry.h"
-#include "clocktext.h"
-#include "glyphlabel.h"
-#include "koreanui.h"
+#include "kairel/alarmentry.h"
+#include "kairel/alarmentry.h"
+#include "kairel/clocktext.h"
+#include "kairel/clocktext.h"
+#include "kairel/glyphlabel.h"
+#include "kairel/glyphlabel.h"
 #include "places/kairel_places.h"
-#include "twips.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/twips.h"
+#include "shared/core/twips.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The font names the screens use stand for the Nanum fonts in every locale: a Korean one, where
 // fontconfig names them 나눔고딕 and 나눔명조, and any other. Compared by the glyphs drawn, not by
 // a name.
-#include "koreanui.h"
+#include "shared/core/koreanui.h"
 
 #include <QApplication>
 #include <QPainterPath>

@@ -1,5 +1,5 @@
 // The number at the start of a typed box or a caption, as the whole suite reads it.
-#include "leadingnumber.h"
+#include "shared/core/text/leadingnumber.h"
 
 #include <QTest>
 

@@ -1,16 +1,16 @@
 // The main menu driven as a user would: hovering, the option panel, help, end, and every mode's
 // way back home.
-#include "clicks.h"
-#include "fakes.h"
 #include "places/drills_places.h"
-#include "pinnedplaces.h"
 #include "places/menu_places.h"
-#include "shownmenu.h"
-#include "modescreen.h"
-#include "mumain.h"
-#include "programfolder.h"
-#include "screens.h"
-#include "twips.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/twips.h"
+#include "tavomi/menu/mumain.h"
+#include "tavomi/menu/screens.h"
+#include "tavomi/screen/modescreen.h"
+#include "tests/support/clicks.h"
+#include "tests/support/fakes.h"
+#include "tests/support/pinnedplaces.h"
+#include "tests/support/shownmenu.h"
 
 #include <QtTest>
 #include <memory>

@@ -2,9 +2,9 @@
 // offline through the programs' own music set-up (SDL_mixer, FluidSynth and the music gain):
 // never clipped, with headroom under full scale, and about as loud as one another, so choosing
 // another track neither blares nor fades.
-#include "backgroundmusic.h"
-#include "musiclevel.h"
-#include "programfolder.h"
+#include "shared/core/text/programfolder.h"
+#include "tavomi/menu/backgroundmusic.h"
+#include "tools/musiclevel/musiclevel.h"
 
 #include <QtTest>
 #include <algorithm>

@@ -1,12 +1,18 @@
 // Pictures of the program folder: the user's own files when they decode whole, the built-in
 // copies when a file is missing, cut short or no picture, and the screens that show them.
-#include "blend.h"
-#include "bmpcheck.h"
-#include "picture.h"
-#include "pictureload.h"
 #include "places/kairel_places.h"
-#include "programfolder.h"
-#include "translucentwindow.h"
+#include "shared/core/bmpcheck.h"
+#include "shared/core/bmpcheck.h"
+#include "shared/core/picture.h"
+#include "shared/core/picture.h"
+#include "shared/core/pictureload.h"
+#include "shared/core/pictureload.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/translucent/blend.h"
+#include "shared/core/translucent/blend.h"
+#include "shared/core/translucent/translucentwindow.h"
+#include "shared/core/translucent/translucentwindow.h"
 
 #include <QBuffer>
 #include <QDataStream>

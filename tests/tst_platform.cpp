@@ -1,8 +1,8 @@
 // Which window system the programs run on: X11 as it is, XWayland in a Wayland session, Wayland
 // itself without an X server that answers, the user's own choice always, and a word on stderr
 // where nothing answers; and the session bus that is not started on the programs' behalf.
-#include "platform.h"
-#include "sessionbus.h"
+#include "shared/core/platform.h"
+#include "shared/core/sessionbus.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

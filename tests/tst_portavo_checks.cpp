@@ -1,7 +1,7 @@
 // The prerequisite checks of util/: what they find on this machine, what a missing piece looks
 // like and the command that installs it, and the five programs as the launcher starts them.
-#include "checks.h"
-#include "programfolder.h"
+#include "portavo/util/checks.h"
+#include "shared/core/text/programfolder.h"
 
 #include <QFile>
 #include <QProcess>

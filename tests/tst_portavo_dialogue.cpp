@@ -1,6 +1,6 @@
 // The launcher's dialogue line: letters come one by one, brighten by the rising speed, darken
 // together by the fading speed, and every cycle ends.
-#include "dialogueline.h"
+#include "portavo/dialogueline.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The launcher's flag file: what counts as installed, and a write that replaces it whole.
-#include "flagfile.h"
-#include "programfolder.h"
-#include "writableplace.h"
-#include "support/unwritablefolder.h"
+#include "portavo/flagfile.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/text/writableplace.h"
+#include "tests/support/unwritablefolder.h"
 
 #include <QFile>
 #include <QScopeGuard>

@@ -1,15 +1,22 @@
 // The launcher driven as a user would: the start by the flag file, Check1, the installer rows
 // and the check they lead to, finish, exit, the dialogue line and its warnings, the hover
 // picture.
-#include "clicks.h"
-#include "fakes.h"
-#include "form1.h"
-#include "form2.h"
-#include "pinnedplaces.h"
 #include "places/portavo_places.h"
-#include "programfolder.h"
-#include "support/unwritablefolder.h"
-#include "twips.h"
+#include "portavo/form1.h"
+#include "portavo/form1.h"
+#include "portavo/form2.h"
+#include "portavo/form2.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/twips.h"
+#include "shared/core/twips.h"
+#include "tests/support/clicks.h"
+#include "tests/support/clicks.h"
+#include "tests/support/fakes.h"
+#include "tests/support/fakes.h"
+#include "tests/support/pinnedplaces.h"
+#include "tests/support/unwritablefolder.h"
+#include "tests/support/unwritablefolder.h"
 
 #include <QFile>
 #include <QScopeGuard>

@@ -1,5 +1,5 @@
 // The launcher's hover picture: loaded once each time the mouse enters a zone.
-#include "hoverzones.h"
+#include "portavo/hoverzones.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
 // The program folder, the data path, where the files the suite writes live, and the item files
 // that word and sentence lists use.
-#include "cp949.h"
-#include "itemreader.h"
-#include "programfolder.h"
-#include "textencoding.h"
-#include "writableplace.h"
-#include "support/unwritablefolder.h"
+#include "shared/core/text/cp949.h"
+#include "shared/core/text/itemreader.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/text/textencoding.h"
+#include "shared/core/text/writableplace.h"
+#include "tests/support/unwritablefolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The running race's round without a widget: places, the commentary, the sending-off, the
 // finish line, the record board, the typed words and the animation.
-#include "fakes.h"
-#include "raceround.h"
+#include "tavomi/race/raceround.h"
+#include "tests/support/fakes.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // Acid Rain's score table "\xkwk.txt": reading damaged files, who earns a place and where, the
 // record format, the listing, and a rewrite that never loses the table.
-#include "cp949.h"
-#include "programfolder.h"
-#include "scoretable.h"
-#include "support/unwritablefolder.h"
+#include "shared/core/text/cp949.h"
+#include "shared/core/text/programfolder.h"
+#include "tavomi/acidrain/scoretable.h"
+#include "tests/support/unwritablefolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Reading the screen behind a translucent window, on a real X server (tests/x11/on_xvfb.sh):
 // the suite reads just the rectangle from the server, and gets what Qt's own screen grab gets.
 // Run once at 100 % and once with the screen scaled to 200 %.
-#include "rootgrab.h"
-#include "translucentwindow.h"
+#include "shared/core/translucent/rootgrab.h"
+#include "shared/core/translucent/translucentwindow.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,10 +1,10 @@
 // The sound players on SDL_mixer: the ways the screens use them, waves and MIDI sounding
 // together, restarts from the beginning, bad files and a missing device staying silent.
-#include "audiofixtures.h"
-#include "midicheck.h"
-#include "mixerdevice.h"
-#include "sdlsound.h"
-#include "sdlsoundplayer.h"
+#include "shared/services/audio/midicheck.h"
+#include "shared/services/audio/mixerdevice.h"
+#include "shared/services/audio/sdlsound.h"
+#include "shared/services/audio/sdlsoundplayer.h"
+#include "tests/fixtures/audio/audiofixtures.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,9 +1,9 @@
 // The character's voice: espeak-ng synthesis in Korean and English, say() playing it through
 // the sound layer's mixer for as long as it reports, hush(), and no device.
-#include "audiofixtures.h"
-#include "espeakspeech.h"
-#include "sdlsound.h"
-#include "speechsynth.h"
+#include "shared/services/audio/espeakspeech.h"
+#include "shared/services/audio/sdlsound.h"
+#include "shared/services/audio/speechsynth.h"
+#include "tests/fixtures/audio/audiofixtures.h"
 
 #include <SDL_mixer.h>
 

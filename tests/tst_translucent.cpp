@@ -1,8 +1,8 @@
 // The translucent picture window: the blend, the capture before showing, and the drag's strips.
-#include "blend.h"
-#include "dragstep.h"
-#include "firstwindow.h"
-#include "translucentwindow.h"
+#include "shared/core/firstwindow.h"
+#include "shared/core/translucent/blend.h"
+#include "shared/core/translucent/dragstep.h"
+#include "shared/core/translucent/translucentwindow.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The war's round without a widget: the creeping line, marches and hits, arrivals and
 // reinforcements, the ends of a war, resets and answers typed between games.
-#include "fakes.h"
-#include "warround.h"
+#include "tavomi/war/warround.h"
+#include "tests/support/fakes.h"
 
 #include <QTest>
 

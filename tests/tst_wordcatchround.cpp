@@ -1,7 +1,7 @@
 // Word Catch's round without a widget: the slots' paths, the timers' intervals, catching, the
 // countdown and its odd limits, starting again, the end of a game and Reset.
-#include "fakes.h"
-#include "wordcatchround.h"
+#include "tavomi/wordcatch/wordcatchround.h"
+#include "tests/support/fakes.h"
 
 #include <QTest>
 

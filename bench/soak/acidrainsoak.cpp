@@ -1,8 +1,8 @@
 // Acid Rain: the rain timer at the interval of the screen's table; the level messages and "Game
 // over" stop it until closed.
-#include "acidrainround.h"
-#include "soaks.h"
-#include "typist.h"
+#include "bench/soak/soaks.h"
+#include "bench/soak/typist.h"
+#include "tavomi/acidrain/acidrainround.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // Kairel: the clock ticks every second from 23:30 over midnight; the ten alarms are set across
 // the hour, fire at second 01 and are dismissed after a while, during which the clock ticks on
 // and checks again, as it does behind a real box.
-#include "alarmfiring.h"
-#include "alarmslots.h"
-#include "clocktext.h"
-#include "soaks.h"
+#include "bench/soak/soaks.h"
+#include "kairel/alarmfiring.h"
+#include "kairel/alarmslots.h"
+#include "kairel/clocktext.h"
 
 #include <QElapsedTimer>
 #include <QHash>

@@ -14,9 +14,9 @@
 // Each game's soak is a unit of its own (acidrainsoak.cpp, warsoak.cpp, wordcatchsoak.cpp,
 // racesoak.cpp, kairelsoak.cpp); they share the simulated time (soakdriver.h) and the player at
 // the keyboard (typist.h).
-#include "itemreader.h"
-#include "programfolder.h"
-#include "soaks.h"
+#include "bench/soak/soaks.h"
+#include "shared/core/text/itemreader.h"
+#include "shared/core/text/programfolder.h"
 
 #include <QCoreApplication>
 #include <algorithm>

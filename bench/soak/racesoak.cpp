@@ -1,8 +1,8 @@
 // The race: the runners, the player's finish watch, the pace, the commentary, the clock and the
 // animation at the intervals of the screen's table, each while the round says it runs.
-#include "raceround.h"
-#include "soaks.h"
-#include "typist.h"
+#include "bench/soak/soaks.h"
+#include "bench/soak/typist.h"
+#include "tavomi/race/raceround.h"
 
 #include <functional>
 #include <utility>

@@ -1,5 +1,5 @@
 // The soaks' simulated time, memory readings, reports and fault times.
-#include "soakdriver.h"
+#include "bench/soak/soakdriver.h"
 
 #include <QElapsedTimer>
 #include <QFile>

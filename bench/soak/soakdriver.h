@@ -1,7 +1,7 @@
 #pragma once
 // What every game's soak shares: the seeded draws, simulated time with the screen's timers, the
 // report of one game and the fault that ends a run.
-#include "random.h"
+#include "shared/core/random.h"
 
 #include <QString>
 #include <functional>

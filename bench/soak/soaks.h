@@ -1,8 +1,8 @@
 #pragma once
 // Each game's soak: its round (or Kairel's alarms) played for the simulated time from a seed,
 // checked after every tick and move. A broken invariant throws a Fault.
-#include "soakdriver.h"
-#include "wordlist.h"
+#include "bench/soak/soakdriver.h"
+#include "shared/core/text/wordlist.h"
 
 namespace suite::soak {
 

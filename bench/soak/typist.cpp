@@ -1,5 +1,5 @@
 // The soaks' player: the words it sends and the pauses between them.
-#include "typist.h"
+#include "bench/soak/typist.h"
 
 namespace suite::soak {
 

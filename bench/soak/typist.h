@@ -1,7 +1,7 @@
 #pragma once
 // The soaks' player at the keyboard.
-#include "soakdriver.h"
-#include "wordlist.h"
+#include "bench/soak/soakdriver.h"
+#include "shared/core/text/wordlist.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // War: the round's timers as the screen's table gives them (the line, the player's soldiers, the
 // enemy's), in the screen's order; a lost war waits behind two boxes, a won one behind one.
-#include "soaks.h"
-#include "typist.h"
-#include "warround.h"
+#include "bench/soak/soaks.h"
+#include "bench/soak/typist.h"
+#include "tavomi/war/warround.h"
 
 #include <functional>
 #include <vector>

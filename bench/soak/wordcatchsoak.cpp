@@ -1,8 +1,8 @@
 // Word Catch: the screen's timers by the round's table, the 32 slot timers at the intervals the
 // round draws; behind the two closing boxes everything goes on moving.
-#include "soaks.h"
-#include "typist.h"
-#include "wordcatchround.h"
+#include "bench/soak/soaks.h"
+#include "bench/soak/typist.h"
+#include "tavomi/wordcatch/wordcatchround.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 // One of the five prerequisite checks the launcher starts (CHECK_ROW picks which): prints what
 // it found, and on a desktop also shows it in a box.
-#include "checks.h"
-#include "koreanui.h"
+#include "portavo/util/checks.h"
+#include "shared/core/koreanui.h"
 
-#include "programfolder.h"
-#include "sessionbus.h"
+#include "shared/core/sessionbus.h"
+#include "shared/core/text/programfolder.h"
 
 #include <QApplication>
 #include <QFileInfo>

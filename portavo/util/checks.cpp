@@ -1,7 +1,7 @@
-#include "checks.h"
+#include "portavo/util/checks.h"
 
-#include "framecache.h"
-#include "programfolder.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/services/character/framecache.h"
 
 #include <QDir>
 #include <QFileInfo>

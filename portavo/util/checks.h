@@ -2,7 +2,7 @@
 // real thing the suite uses (a library that loads, a file that is there, a voice that speaks),
 // and where to look can be pointed elsewhere to see what a missing piece looks like.
 #pragma once
-#include "report.h"
+#include "portavo/util/report.h"
 
 #include <QLibraryInfo>
 #include <QString>

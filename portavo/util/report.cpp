@@ -1,4 +1,4 @@
-#include "report.h"
+#include "portavo/util/report.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "bmpcheck.h"
+#include "shared/core/bmpcheck.h"
 
 #include <QtEndian>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "captionlabel.h"
+#include "shared/core/captionlabel.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "characterreach.h"
+#include "shared/core/characterreach.h"
 
-#include "assistant.h"
+#include "shared/core/assistant.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
-#include "characterstart.h"
+#include "shared/core/characterstart.h"
 
-#include "bubbleplacement.h"
+#include "shared/core/bubble/bubbleplacement.h"
 
 namespace suite {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "assistant.h"
+#include "shared/core/assistant.h"
 
 #include <QPoint>
 #include <QSize>

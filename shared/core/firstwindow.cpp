@@ -1,4 +1,4 @@
-#include "firstwindow.h"
+#include "shared/core/firstwindow.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "formtimer.h"
+#include "shared/core/formtimer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "hotspot.h"
+#include "shared/core/hotspot.h"
 
-#include "twips.h"
+#include "shared/core/twips.h"
 
 #include <QMouseEvent>
 

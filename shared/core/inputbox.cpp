@@ -1,6 +1,6 @@
-#include "inputbox.h"
+#include "shared/core/inputbox.h"
 
-#include "hangul/hangultextbox.h"
+#include "shared/core/hangul/hangultextbox.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

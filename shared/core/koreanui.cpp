@@ -1,4 +1,4 @@
-#include "koreanui.h"
+#include "shared/core/koreanui.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

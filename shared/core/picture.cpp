@@ -1,8 +1,8 @@
-#include "picture.h"
+#include "shared/core/picture.h"
 
-#include "pictureload.h"
-#include "programfolder.h"
-#include "twips.h"
+#include "shared/core/pictureload.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/twips.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "pictureload.h"
+#include "shared/core/pictureload.h"
 
-#include "bmpcheck.h"
-#include "programfolder.h"
+#include "shared/core/bmpcheck.h"
+#include "shared/core/text/programfolder.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "platform.h"
+#include "shared/core/platform.h"
 
-#include "sessionbus.h"
+#include "shared/core/sessionbus.h"
 
 #include <QFile>
 

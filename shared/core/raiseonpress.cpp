@@ -1,4 +1,4 @@
-#include "raiseonpress.h"
+#include "shared/core/raiseonpress.h"
 
 #include <QCoreApplication>
 #include <QEvent>

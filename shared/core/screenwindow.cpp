@@ -1,6 +1,6 @@
-#include "screenwindow.h"
+#include "shared/core/screenwindow.h"
 
-#include "twips.h"
+#include "shared/core/twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

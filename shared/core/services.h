@@ -1,10 +1,10 @@
 #pragma once
-#include "assistant.h"
-#include "clock.h"
-#include "dialogs.h"
-#include "programs.h"
-#include "random.h"
-#include "sound.h"
+#include "shared/core/assistant.h"
+#include "shared/core/clock.h"
+#include "shared/core/dialogs.h"
+#include "shared/core/programs.h"
+#include "shared/core/random.h"
+#include "shared/core/sound.h"
 
 namespace suite {
 

@@ -1,4 +1,4 @@
-#include "sessionbus.h"
+#include "shared/core/sessionbus.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Check boxes and option buttons as small as the squares the pictures leave them.
-#include "twips.h"
+#include "shared/core/twips.h"
 
 #include <QString>
 #include <QWidget>

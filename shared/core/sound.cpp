@@ -1,4 +1,4 @@
-#include "sound.h"
+#include "shared/core/sound.h"
 
 namespace suite {
 

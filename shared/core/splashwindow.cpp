@@ -1,7 +1,7 @@
-#include "splashwindow.h"
+#include "shared/core/splashwindow.h"
 
-#include "programfolder.h"
-#include "screenwindow.h"
+#include "shared/core/screenwindow.h"
+#include "shared/core/text/programfolder.h"
 
 #include <QCloseEvent>
 #include <QTimer>

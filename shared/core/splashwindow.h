@@ -1,7 +1,7 @@
 #pragma once
-#include "formtimer.h"
-#include "picture.h"
-#include "sound.h"
+#include "shared/core/formtimer.h"
+#include "shared/core/picture.h"
+#include "shared/core/sound.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "tickrates.h"
+#include "shared/core/tickrates.h"
 
-#include "formtimer.h"
+#include "shared/core/formtimer.h"
 
 #include <QElapsedTimer>
 #include <QHash>

@@ -1,7 +1,7 @@
-#include "deferredaudio.h"
+#include "shared/services/deferredaudio.h"
 
-#include "audiomodule.h"
-#include "programfolder.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/services/audio/audiomodule.h"
 
 #include <QLibrary>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The programs' sound and voice, from the audio module loaded on first need.
-#include "sound.h"
-#include "speech.h"
+#include "shared/core/sound.h"
+#include "shared/core/speech.h"
 
 #include <QString>
 

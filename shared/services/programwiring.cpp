@@ -1,6 +1,6 @@
-#include "programwiring.h"
+#include "shared/services/programwiring.h"
 
-#include "koreanui.h"
+#include "shared/core/koreanui.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,10 +1,10 @@
 #pragma once
 // What the programs' main() share: the application's Korean face, and the real services wired
 // into the one set their screens are handed.
-#include "character/characterwindow.h"
-#include "deferredaudio.h"
-#include "realservices.h"
-#include "services.h"
+#include "shared/core/services.h"
+#include "shared/services/character/characterwindow.h"
+#include "shared/services/deferredaudio.h"
+#include "shared/services/realservices.h"
 
 #include <QSize>
 

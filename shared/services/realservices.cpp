@@ -1,7 +1,7 @@
-#include "realservices.h"
+#include "shared/services/realservices.h"
 
-#include "inputbox.h"
-#include "programfolder.h"
+#include "shared/core/inputbox.h"
+#include "shared/core/text/programfolder.h"
 
 #include <QApplication>
 #include <QDateTime>

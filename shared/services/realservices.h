@@ -1,10 +1,10 @@
 #pragma once
 // The real services of the programs (the sound layer and the character live in their own
 // folders).
-#include "clock.h"
-#include "dialogs.h"
-#include "programs.h"
-#include "random.h"
+#include "shared/core/clock.h"
+#include "shared/core/dialogs.h"
+#include "shared/core/programs.h"
+#include "shared/core/random.h"
 
 #include <random>
 

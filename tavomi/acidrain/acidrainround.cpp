@@ -1,7 +1,7 @@
 // Acid Rain's rules: the rain, the landings, the sent words and the levels.
-#include "acidrainround.h"
+#include "tavomi/acidrain/acidrainround.h"
 
-#include "typingmarks.h"
+#include "tavomi/screen/typingmarks.h"
 
 namespace suite::tavomi {
 namespace {

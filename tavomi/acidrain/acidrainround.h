@@ -1,10 +1,10 @@
 #pragma once
 // Acid Rain's rules, without a widget: the seven falling words, the hits, the lives, the level
 // and the phase of the game.
-#include "difficulty.h"
-#include "gametimer.h"
-#include "random.h"
-#include "wordlist.h"
+#include "shared/core/random.h"
+#include "shared/core/text/wordlist.h"
+#include "tavomi/screen/difficulty.h"
+#include "tavomi/screen/gametimer.h"
 
 #include <QList>
 #include <QString>

@@ -1,12 +1,12 @@
 // Acid Rain (산성비): seven words fall, the player types them away before they land.
-#include "form1.h"
+#include "tavomi/acidrain/form1.h"
 
-#include "captions.h"
-#include "koreanui.h"
-#include "screenhost.h"
-#include "itemreader.h"
-#include "scoretable.h"
-#include "twips.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/text/itemreader.h"
+#include "shared/core/twips.h"
+#include "tavomi/acidrain/scoretable.h"
+#include "tavomi/screen/captions.h"
+#include "tavomi/screen/screenhost.h"
 
 #include <QPainter>
 #include <QStaticText>

@@ -1,9 +1,9 @@
 #pragma once
 // Acid Rain (산성비): seven words fall, the player types them away before they land.
-#include "acidrainround.h"
-#include "formtimer.h"
-#include "hangul/hangultextbox.h"
-#include "modescreen.h"
+#include "shared/core/formtimer.h"
+#include "shared/core/hangul/hangultextbox.h"
+#include "tavomi/acidrain/acidrainround.h"
+#include "tavomi/screen/modescreen.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // Acid Rain's table of the ten best hit counts: reading, placing and writing it.
-#include "scoretable.h"
+#include "tavomi/acidrain/scoretable.h"
 
-#include "cp949.h"
-#include "itemreader.h"
-#include "savewhole.h"
-#include "textencoding.h"
-#include "writableplace.h"
+#include "shared/core/text/cp949.h"
+#include "shared/core/text/itemreader.h"
+#include "shared/core/text/savewhole.h"
+#include "shared/core/text/textencoding.h"
+#include "shared/core/text/writableplace.h"
 
 #include <algorithm>
 #include <cmath>

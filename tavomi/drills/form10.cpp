@@ -1,10 +1,10 @@
 // The passage menu of the long-text practice: five passages to choose from.
-#include "form10.h"
+#include "tavomi/drills/form10.h"
 
-#include "form4.h"
 #include "places/drills_places.h"
-#include "screenhost.h"
-#include "passages.h"
+#include "tavomi/drills/form4.h"
+#include "tavomi/drills/passages.h"
+#include "tavomi/screen/screenhost.h"
 
 namespace suite::tavomi {
 namespace {

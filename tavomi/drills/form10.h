@@ -1,6 +1,6 @@
 #pragma once
 // The passage menu of the long-text practice: five passages to choose from.
-#include "passagelist.h"
+#include "tavomi/drills/passagelist.h"
 
 namespace suite::tavomi {
 

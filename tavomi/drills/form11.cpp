@@ -1,10 +1,10 @@
 // The passage menu of the typing test: five passages to choose from.
-#include "form11.h"
+#include "tavomi/drills/form11.h"
 
-#include "form5.h"
 #include "places/drills_places.h"
-#include "screenhost.h"
-#include "passages.h"
+#include "tavomi/drills/form5.h"
+#include "tavomi/drills/passages.h"
+#include "tavomi/screen/screenhost.h"
 
 namespace suite::tavomi {
 namespace {

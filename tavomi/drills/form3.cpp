@@ -1,16 +1,16 @@
 // Short-sentence practice (짧은글 연습): one sentence at a time, marked as it is typed.
-#include "form3.h"
+#include "tavomi/drills/form3.h"
 
-#include "captions.h"
-#include "keymarkdelay.h"
 #include "places/drills_places.h"
-#include "koreanui.h"
-#include "screenhost.h"
-#include "programfolder.h"
-#include "itemreader.h"
-#include "twips.h"
-#include "typingmarks.h"
-#include "typingspeed.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/text/itemreader.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/twips.h"
+#include "tavomi/drills/keymarkdelay.h"
+#include "tavomi/drills/typingspeed.h"
+#include "tavomi/screen/captions.h"
+#include "tavomi/screen/screenhost.h"
+#include "tavomi/screen/typingmarks.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Short-sentence practice (짧은글 연습): one sentence at a time, marked as it is typed.
-#include "formtimer.h"
-#include "hangul/hangultextbox.h"
-#include "modescreen.h"
-#include "sound.h"
+#include "shared/core/formtimer.h"
+#include "shared/core/hangul/hangultextbox.h"
+#include "shared/core/sound.h"
+#include "tavomi/screen/modescreen.h"
 
 #include <QLabel>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // Long-text practice (긴글연습): a passage typed page by page.
-#include "form4.h"
+#include "tavomi/drills/form4.h"
 
 #include "places/drills_places.h"
-#include "screenhost.h"
+#include "tavomi/screen/screenhost.h"
 
 namespace suite::tavomi {
 namespace {

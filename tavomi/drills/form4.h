@@ -1,6 +1,6 @@
 #pragma once
 // Long-text practice (긴글연습): a passage typed page by page.
-#include "passagescreen.h"
+#include "tavomi/drills/passagescreen.h"
 
 namespace suite::tavomi {
 

@@ -1,12 +1,12 @@
 // The timed typing test (타자검정): a passage typed against a countdown.
-#include "form5.h"
+#include "tavomi/drills/form5.h"
 
-#include "captions.h"
-#include "koreanui.h"
 #include "places/drills_places.h"
-#include "screenhost.h"
-#include "timelimit.h"
-#include "twips.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/twips.h"
+#include "tavomi/screen/captions.h"
+#include "tavomi/screen/screenhost.h"
+#include "tavomi/screen/timelimit.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The timed typing test (타자검정): a passage typed against a countdown.
-#include "passagescreen.h"
+#include "tavomi/drills/passagescreen.h"
 
 #include <QLineEdit>
 

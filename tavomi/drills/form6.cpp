@@ -1,11 +1,11 @@
 // Key-position practice (기본 자리 연습): one key at a time, shown on the keyboard.
-#include "form6.h"
+#include "tavomi/drills/form6.h"
 
-#include "captions.h"
-#include "koreanui.h"
 #include "places/drills_places.h"
-#include "screenhost.h"
-#include "twips.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/twips.h"
+#include "tavomi/screen/captions.h"
+#include "tavomi/screen/screenhost.h"
 
 namespace suite::tavomi {
 namespace {

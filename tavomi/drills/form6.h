@@ -1,8 +1,8 @@
 #pragma once
 // Key-position practice (기본 자리 연습): one key at a time, shown on the keyboard.
-#include "hangul/hangultextbox.h"
-#include "keytable.h"
-#include "modescreen.h"
+#include "shared/core/hangul/hangultextbox.h"
+#include "tavomi/drills/keytable.h"
+#include "tavomi/screen/modescreen.h"
 
 #include <QLabel>
 #include <QPushButton>

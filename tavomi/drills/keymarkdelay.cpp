@@ -1,5 +1,5 @@
 // For the benchmark: how soon a typed key shows in the drills' o/x marks.
-#include "keymarkdelay.h"
+#include "tavomi/drills/keymarkdelay.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // Which key the key-position practice asks for, and where it sits on the keyboard.
-#include "keytable.h"
+#include "tavomi/drills/keytable.h"
 
 namespace suite::tavomi {
 

@@ -1,5 +1,5 @@
 // What both passage menus share: five titles, each opening its drill.
-#include "passagelist.h"
+#include "tavomi/drills/passagelist.h"
 
 namespace suite::tavomi {
 

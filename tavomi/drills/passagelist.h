@@ -1,6 +1,6 @@
 #pragma once
 // What both passage menus share: five titles, each opening its drill.
-#include "modescreen.h"
+#include "tavomi/screen/modescreen.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // The passages of the long-text practice and the typing test.
-#include "passages.h"
+#include "tavomi/drills/passages.h"
 
 #include <array>
 

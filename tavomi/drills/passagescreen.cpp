@@ -1,12 +1,12 @@
 // What the long-text practice and the typing test share: three lines typed under their targets.
-#include "passagescreen.h"
+#include "tavomi/drills/passagescreen.h"
 
-#include "captions.h"
-#include "keymarkdelay.h"
-#include "koreanui.h"
-#include "screenhost.h"
-#include "twips.h"
-#include "typingmarks.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/twips.h"
+#include "tavomi/drills/keymarkdelay.h"
+#include "tavomi/screen/captions.h"
+#include "tavomi/screen/screenhost.h"
+#include "tavomi/screen/typingmarks.h"
 
 namespace suite::tavomi {
 

@@ -1,9 +1,9 @@
 #pragma once
 // What the long-text practice and the typing test share: three lines typed under their targets.
-#include "formtimer.h"
-#include "hangul/hangultextbox.h"
-#include "modescreen.h"
-#include "passagestate.h"
+#include "shared/core/formtimer.h"
+#include "shared/core/hangul/hangultextbox.h"
+#include "tavomi/drills/passagestate.h"
+#include "tavomi/screen/modescreen.h"
 
 #include <QLabel>
 #include <array>

@@ -1,5 +1,5 @@
 // Where a passage stands: the text, the next position and the line being typed.
-#include "passagestate.h"
+#include "tavomi/drills/passagestate.h"
 
 namespace suite::tavomi {
 

@@ -1,5 +1,5 @@
 // The short-sentence practice's typing speed.
-#include "typingspeed.h"
+#include "tavomi/drills/typingspeed.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The main menu's background music: eight tracks, the one ticked is started over on its period.
-#include "backgroundmusic.h"
+#include "tavomi/menu/backgroundmusic.h"
 
-#include "programfolder.h"
+#include "shared/core/text/programfolder.h"
 
 namespace suite::tavomi {
 

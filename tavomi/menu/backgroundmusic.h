@@ -1,6 +1,6 @@
 #pragma once
 // The main menu's background music: eight tracks, the one ticked is started over on its period.
-#include "sound.h"
+#include "shared/core/sound.h"
 
 #include <QString>
 #include <array>

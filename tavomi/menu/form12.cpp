@@ -1,8 +1,8 @@
 // The typing program's help bubble: one line of help beside the character, and its two ways out.
-#include "form12.h"
+#include "tavomi/menu/form12.h"
 
-#include "bubbleform.h"
-#include "raiseonpress.h"
+#include "shared/core/bubble/bubbleform.h"
+#include "shared/core/raiseonpress.h"
 
 #include <QCloseEvent>
 

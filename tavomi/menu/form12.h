@@ -1,8 +1,8 @@
 #pragma once
 // The typing program's help bubble: one line of help beside the character, and its two ways out.
-#include "bubblebutton.h"
-#include "bubblewindow.h"
-#include "form2.h"
+#include "shared/core/bubble/bubblebutton.h"
+#include "shared/core/bubble/bubblewindow.h"
+#include "tavomi/menu/form2.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 // The character's pop-up menu in the typing program, and the timer of the hand-over to the clock.
-#include "form2.h"
+#include "tavomi/menu/form2.h"
 
-#include "programfolder.h"
+#include "shared/core/text/programfolder.h"
 
 namespace suite::tavomi {
 

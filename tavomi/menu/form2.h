@@ -1,9 +1,9 @@
 #pragma once
 // The character's pop-up menu in the typing program, and the timer of the hand-over to the clock.
-#include "assistant.h"
-#include "dialogs.h"
-#include "formtimer.h"
-#include "programs.h"
+#include "shared/core/assistant.h"
+#include "shared/core/dialogs.h"
+#include "shared/core/formtimer.h"
+#include "shared/core/programs.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,5 +1,5 @@
 // Tavomi's splash (muloag): the title picture shown while the program starts.
-#include "muloag.h"
+#include "tavomi/menu/muloag.h"
 
 namespace suite::tavomi {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Tavomi's splash (muloag): the title picture shown while the program starts.
-#include "services.h"
-#include "splashwindow.h"
+#include "shared/core/services.h"
+#include "shared/core/splashwindow.h"
 
 namespace suite::tavomi {
 

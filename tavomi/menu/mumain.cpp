@@ -1,12 +1,12 @@
 // Tavomi's main menu (mumain, 타자 프로그램): every mode, the option panel and the way out.
-#include "mumain.h"
+#include "tavomi/menu/mumain.h"
 
-#include "characterstart.h"
-#include "modescreen.h"
 #include "places/menu_places.h"
-#include "raiseonpress.h"
-#include "screenwindow.h"
-#include "twips.h"
+#include "shared/core/characterstart.h"
+#include "shared/core/raiseonpress.h"
+#include "shared/core/screenwindow.h"
+#include "shared/core/twips.h"
+#include "tavomi/screen/modescreen.h"
 
 #include <QCloseEvent>
 

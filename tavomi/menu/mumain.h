@@ -1,15 +1,15 @@
 #pragma once
 // Tavomi's main menu (mumain, 타자 프로그램): every mode, the option panel and the way out.
-#include "backgroundmusic.h"
-#include "characterreach.h"
-#include "form12.h"
-#include "form2.h"
-#include "formtimer.h"
-#include "hotspot.h"
-#include "passagestate.h"
-#include "picture.h"
-#include "screenhost.h"
-#include "services.h"
+#include "shared/core/characterreach.h"
+#include "shared/core/formtimer.h"
+#include "shared/core/hotspot.h"
+#include "shared/core/picture.h"
+#include "shared/core/services.h"
+#include "tavomi/drills/passagestate.h"
+#include "tavomi/menu/backgroundmusic.h"
+#include "tavomi/menu/form12.h"
+#include "tavomi/menu/form2.h"
+#include "tavomi/screen/screenhost.h"
 
 #include <QCheckBox>
 #include <QPointer>

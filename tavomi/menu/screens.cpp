@@ -1,16 +1,16 @@
 // The table that builds each mode's screen for the main menu.
-#include "screens.h"
+#include "tavomi/menu/screens.h"
 
-#include "form1.h"
-#include "form10.h"
-#include "form11.h"
-#include "form3.h"
-#include "form4.h"
-#include "form5.h"
-#include "form6.h"
-#include "form7.h"
-#include "form8.h"
-#include "form9.h"
+#include "tavomi/acidrain/form1.h"
+#include "tavomi/drills/form10.h"
+#include "tavomi/drills/form11.h"
+#include "tavomi/drills/form3.h"
+#include "tavomi/drills/form4.h"
+#include "tavomi/drills/form5.h"
+#include "tavomi/drills/form6.h"
+#include "tavomi/race/form9.h"
+#include "tavomi/war/form7.h"
+#include "tavomi/wordcatch/form8.h"
 
 namespace suite::tavomi {
 

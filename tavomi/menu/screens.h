@@ -1,6 +1,6 @@
 #pragma once
 // The table that builds each mode's screen for the main menu.
-#include "mumain.h"
+#include "tavomi/screen/screenhost.h"
 
 namespace suite::tavomi {
 

@@ -1,13 +1,13 @@
 // The running race (달리기): six runners, the sixth thrown forward by the words the player types.
-#include "form9.h"
+#include "tavomi/race/form9.h"
 
-#include "captions.h"
-#include "koreanui.h"
-#include "pictureload.h"
-#include "itemreader.h"
-#include "screenhost.h"
-#include "smallbox.h"
-#include "twips.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/pictureload.h"
+#include "shared/core/smallbox.h"
+#include "shared/core/text/itemreader.h"
+#include "shared/core/twips.h"
+#include "tavomi/screen/captions.h"
+#include "tavomi/screen/screenhost.h"
 
 #include <QPainter>
 

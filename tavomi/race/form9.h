@@ -1,9 +1,9 @@
 #pragma once
 // The running race (달리기): six runners, the sixth thrown forward by the words the player types.
-#include "formtimer.h"
-#include "hangul/hangultextbox.h"
-#include "modescreen.h"
-#include "raceround.h"
+#include "shared/core/formtimer.h"
+#include "shared/core/hangul/hangultextbox.h"
+#include "tavomi/race/raceround.h"
+#include "tavomi/screen/modescreen.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The running race's rules: the runners' steps, the typed words, the finish, the commentary and
 // the record board.
-#include "raceround.h"
+#include "tavomi/race/raceround.h"
 
-#include "leadingnumber.h"
-#include "typingmarks.h"
+#include "shared/core/text/leadingnumber.h"
+#include "tavomi/screen/typingmarks.h"
 
 #include <algorithm>
 

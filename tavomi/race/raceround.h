@@ -1,10 +1,10 @@
 #pragma once
 // The running race's rules, without a widget: six runners, the typed words that move the sixth,
 // the places, the commentary line, the race clock and the record board.
-#include "difficulty.h"
-#include "gametimer.h"
-#include "random.h"
-#include "wordlist.h"
+#include "shared/core/random.h"
+#include "shared/core/text/wordlist.h"
+#include "tavomi/screen/difficulty.h"
+#include "tavomi/screen/gametimer.h"
 
 #include <QString>
 #include <array>

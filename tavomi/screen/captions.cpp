@@ -1,8 +1,8 @@
 // Labels over a screen's picture, and the counters their captions show.
-#include "captions.h"
+#include "tavomi/screen/captions.h"
 
-#include "captionlabel.h"
-#include "twips.h"
+#include "shared/core/captionlabel.h"
+#include "shared/core/twips.h"
 
 namespace suite::tavomi {
 

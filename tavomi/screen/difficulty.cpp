@@ -1,5 +1,5 @@
 // The difficulty chosen with a game's three option buttons.
-#include "difficulty.h"
+#include "tavomi/screen/difficulty.h"
 
 #include <QAbstractButton>
 

@@ -1,8 +1,8 @@
 // A mode's window over the main menu: its picture, its back hot-spot and its way home.
-#include "modescreen.h"
+#include "tavomi/screen/modescreen.h"
 
-#include "screenhost.h"
-#include "screenwindow.h"
+#include "shared/core/screenwindow.h"
+#include "tavomi/screen/screenhost.h"
 
 #include <QCloseEvent>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A mode's window over the main menu: its picture, its back hot-spot and its way home.
-#include "hotspot.h"
-#include "picture.h"
+#include "shared/core/hotspot.h"
+#include "shared/core/picture.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a mode screen may ask of the main menu that shows it, and nothing more.
-#include "services.h"
+#include "shared/core/services.h"
 
 namespace suite::tavomi {
 

@@ -1,5 +1,5 @@
 // The o/x marks under a typed line, and a typed line without its blanks.
-#include "typingmarks.h"
+#include "tavomi/screen/typingmarks.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 // War (전쟁): typed words march as soldiers and push the front line.
-#include "form7.h"
+#include "tavomi/war/form7.h"
 
-#include "captions.h"
-#include "koreanui.h"
-#include "programfolder.h"
-#include "itemreader.h"
-#include "screenhost.h"
-#include "smallbox.h"
-#include "twips.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/smallbox.h"
+#include "shared/core/text/itemreader.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/twips.h"
+#include "tavomi/screen/captions.h"
+#include "tavomi/screen/screenhost.h"
 
 namespace suite::tavomi {
 namespace {

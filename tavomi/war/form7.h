@@ -1,10 +1,10 @@
 #pragma once
 // War (전쟁): typed words march as soldiers and push the front line.
-#include "formtimer.h"
-#include "hangul/hangultextbox.h"
-#include "modescreen.h"
-#include "sound.h"
-#include "warround.h"
+#include "shared/core/formtimer.h"
+#include "shared/core/hangul/hangultextbox.h"
+#include "shared/core/sound.h"
+#include "tavomi/screen/modescreen.h"
+#include "tavomi/war/warround.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,7 +1,7 @@
 // The war's rules: the creeping line, the marching soldiers, the answers and the end of a war.
-#include "warround.h"
+#include "tavomi/war/warround.h"
 
-#include "typingmarks.h"
+#include "tavomi/screen/typingmarks.h"
 
 namespace suite::tavomi {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 // The war's rules, without a widget: the front line, the soldiers of both sides, the word to
 // type, the score and the phase of the game.
-#include "difficulty.h"
-#include "gametimer.h"
-#include "random.h"
-#include "wordlist.h"
+#include "shared/core/random.h"
+#include "shared/core/text/wordlist.h"
+#include "tavomi/screen/difficulty.h"
+#include "tavomi/screen/gametimer.h"
 
 #include <QString>
 #include <array>

@@ -1,12 +1,12 @@
 // Word Catch (단어 잡기): sixteen words bob up and down, the player catches them against the clock.
-#include "form8.h"
+#include "tavomi/wordcatch/form8.h"
 
-#include "captions.h"
-#include "koreanui.h"
-#include "itemreader.h"
-#include "screenhost.h"
-#include "timelimit.h"
-#include "twips.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/text/itemreader.h"
+#include "shared/core/twips.h"
+#include "tavomi/screen/captions.h"
+#include "tavomi/screen/screenhost.h"
+#include "tavomi/screen/timelimit.h"
 
 namespace suite::tavomi {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // Word Catch (단어 잡기): sixteen words bob up and down, the player catches them against the clock.
-#include "formtimer.h"
-#include "hangul/hangultextbox.h"
-#include "modescreen.h"
-#include "wordcatchround.h"
+#include "shared/core/formtimer.h"
+#include "shared/core/hangul/hangultextbox.h"
+#include "tavomi/screen/modescreen.h"
+#include "tavomi/wordcatch/wordcatchround.h"
 
 #include <QLabel>
 #include <QLineEdit>

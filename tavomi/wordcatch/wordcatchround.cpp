@@ -1,8 +1,8 @@
 // Word Catch's rules: the slots' rise and fall, the words caught and the countdown.
-#include "wordcatchround.h"
+#include "tavomi/wordcatch/wordcatchround.h"
 
-#include "leadingnumber.h"
-#include "typingmarks.h"
+#include "shared/core/text/leadingnumber.h"
+#include "tavomi/screen/typingmarks.h"
 
 #include <algorithm>
 

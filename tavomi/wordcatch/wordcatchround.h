@@ -1,9 +1,9 @@
 #pragma once
 // Word Catch's rules, without a widget: sixteen words bobbing in four rows, each on its own two
 // timers, the words caught, and the countdown.
-#include "gametimer.h"
-#include "random.h"
-#include "wordlist.h"
+#include "shared/core/random.h"
+#include "shared/core/text/wordlist.h"
+#include "tavomi/screen/gametimer.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "clicks.h"
+#include "tests/support/clicks.h"
 
-#include "twips.h"
+#include "shared/core/twips.h"
 
 #include <QtTest>
 

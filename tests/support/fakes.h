@@ -1,7 +1,7 @@
 #pragma once
 // Test doubles of the services: they record what a screen asked for and answer from a script.
-#include "services.h"
-#include "speech.h"
+#include "shared/core/services.h"
+#include "shared/core/speech.h"
 
 #include <QStringList>
 #include <deque>

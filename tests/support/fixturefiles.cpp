@@ -1,6 +1,6 @@
-#include "fixturefiles.h"
+#include "tests/support/fixturefiles.h"
 
-#include "cp949.h"
+#include "shared/core/text/cp949.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "pinnedplaces.h"
+#include "tests/support/pinnedplaces.h"
 
-#include "twips.h"
+#include "shared/core/twips.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #pragma once
 // The main menu on test doubles, shown as a user first sees it: where the tests of Tavomi's
 // screens start from. For tests that link the screens.
-#include "fakes.h"
-#include "mumain.h"
-#include "screens.h"
+#include "tavomi/menu/mumain.h"
+#include "tavomi/menu/screens.h"
+#include "tests/support/fakes.h"
 
 #include <QtTest>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "description.h"
+#include "tools/art/description.h"
 
-#include "fonts.h"
-#include "places.h"
-#include "twips.h"
+#include "shared/core/twips.h"
+#include "tools/art/fonts.h"
+#include "tools/art/places.h"
 
 #include <QFile>
 #include <QDir>

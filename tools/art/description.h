@@ -1,6 +1,6 @@
 #pragma once
 // Reads picture descriptions (JSON) into pictures; data/pictures/README.md tells the format.
-#include "picture.h"
+#include "tools/art/picture.h"
 
 #include <QByteArray>
 #include <QList>

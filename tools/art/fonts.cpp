@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "tools/art/fonts.h"
 
 #include <QHash>
 #include <cmath>

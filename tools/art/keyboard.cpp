@@ -1,6 +1,6 @@
-#include "keyboard.h"
+#include "tools/art/keyboard.h"
 
-#include "fonts.h"
+#include "tools/art/fonts.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 // A drawn keyboard with the two-set Hangul layout, for menus and the position drills.
-#include "picture.h"
+#include "tools/art/picture.h"
 
 class QPainter;
 

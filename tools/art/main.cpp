@@ -6,9 +6,9 @@
 // sizes, as OUTPUT_DIR/<n>x<n>/apps/<name>.png.
 // suite_artgen --places HEADER DESCRIPTION.json
 // Writes the places of the description's controls as a C++ header (places.h).
-#include "description.h"
-#include "places.h"
-#include "renderer.h"
+#include "tools/art/description.h"
+#include "tools/art/places.h"
+#include "tools/art/renderer.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "places.h"
+#include "tools/art/places.h"
 
 #include <QStringList>
 

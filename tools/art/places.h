@@ -1,7 +1,7 @@
 #pragma once
 // The place tables of a description written as a C++ header, so the screens and their tests
 // read each control's place by name from the description the pictures are drawn from.
-#include "description.h"
+#include "tools/art/description.h"
 
 #include <QString>
 

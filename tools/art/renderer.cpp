@@ -1,8 +1,8 @@
-#include "renderer.h"
+#include "tools/art/renderer.h"
 
-#include "fonts.h"
-#include "keyboard.h"
-#include "textfit.h"
+#include "tools/art/fonts.h"
+#include "tools/art/keyboard.h"
+#include "tools/art/textfit.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

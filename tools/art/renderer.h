@@ -1,6 +1,6 @@
 #pragma once
 // Draws a picture: its background, then its items in order, then keeps its crop.
-#include "picture.h"
+#include "tools/art/picture.h"
 
 #include <QImage>
 #include <QStringList>

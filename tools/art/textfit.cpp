@@ -1,6 +1,6 @@
-#include "textfit.h"
+#include "tools/art/textfit.h"
 
-#include "fonts.h"
+#include "tools/art/fonts.h"
 
 #include <QFontMetrics>
 #include <algorithm>

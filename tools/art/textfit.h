@@ -1,7 +1,7 @@
 #pragma once
 // Sets words in a box: the largest size, down to the comfortable least, at which every
 // stroke lies inside the box; then the stand-ins; never a clipped word.
-#include "picture.h"
+#include "tools/art/picture.h"
 
 #include <QFont>
 #include <QList>

@@ -1,6 +1,6 @@
 // suite_midigen <track.txt> <out.mid>: one track description to a Standard MIDI File.
-#include "scoreparser.h"
-#include "smfwriter.h"
+#include "tools/midi/scoreparser.h"
+#include "tools/midi/smfwriter.h"
 
 #include <cstdio>
 #include <fstream>

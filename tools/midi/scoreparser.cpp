@@ -1,4 +1,4 @@
-#include "scoreparser.h"
+#include "tools/midi/scoreparser.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "smfwriter.h"
+#include "tools/midi/smfwriter.h"
 
 #include <algorithm>
 #include <cmath>

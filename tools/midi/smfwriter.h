@@ -1,5 +1,5 @@
 #pragma once
-#include "score.h"
+#include "tools/midi/score.h"
 
 #include <string>
 

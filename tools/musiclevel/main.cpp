@@ -1,6 +1,6 @@
 // suite_musiclevel [--seconds N] <track.mid>...: how loud each track leaves the mixer, rendered
 // offline through the programs' own music set-up. Exits 1 when a track cannot be measured.
-#include "musiclevel.h"
+#include "tools/musiclevel/musiclevel.h"
 
 #include <QFileInfo>
 #include <QStringList>

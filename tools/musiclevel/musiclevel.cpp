@@ -1,6 +1,6 @@
-#include "musiclevel.h"
+#include "tools/musiclevel/musiclevel.h"
 
-#include "mixerdevice.h"
+#include "shared/services/audio/mixerdevice.h"
 
 #include <QThread>
 #include <atomic>

@@ -2,9 +2,9 @@
 // Writes the UTF-8 score table <in.txt> as the program folder's "\xkwk.txt", with the same code
 // the game reads and rewrites it with. A source that is not ten records in the record format
 // stops the build.
-#include "cp949.h"
-#include "programfolder.h"
-#include "scoretable.h"
+#include "shared/core/text/cp949.h"
+#include "shared/core/text/programfolder.h"
+#include "tavomi/acidrain/scoretable.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "listcheck.h"
+#include "tools/textconv/listcheck.h"
 
-#include "cp949.h"
+#include "shared/core/text/cp949.h"
 
 #include <QStringDecoder>
 

@@ -1,7 +1,7 @@
 // suite_textconv [--min-items N] [--max-length N] <in.txt> <out.txt>
 // Writes the UTF-8 list <in.txt> as code page 949 with CR LF line ends; any line the programs
 // could not read back as written stops the build.
-#include "listcheck.h"
+#include "tools/textconv/listcheck.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

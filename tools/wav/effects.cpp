@@ -1,6 +1,6 @@
-#include "effects.h"
+#include "tools/wav/effects.h"
 
-#include "mix.h"
+#include "tools/wav/mix.h"
 
 namespace suite {
 namespace {

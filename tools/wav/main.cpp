@@ -1,7 +1,7 @@
 // suite_wavgen <effect> <out.wav>: draws one of the named effects as a 44.1 kHz mono WAV.
-#include "effects.h"
-#include "mix.h"
-#include "wavfile.h"
+#include "tools/wav/effects.h"
+#include "tools/wav/mix.h"
+#include "tools/wav/wavfile.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "mix.h"
+#include "tools/wav/mix.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "wavfile.h"
+#include "tools/wav/wavfile.h"
 
 #include <fstream>
 

@@ -1,6 +1,6 @@
-#include "bubblebutton.h"
+#include "shared/core/bubble/bubblebutton.h"
 
-#include "twips.h"
+#include "shared/core/twips.h"
 
 #include <QPainter>
 

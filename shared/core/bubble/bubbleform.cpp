@@ -1,6 +1,6 @@
-#include "bubbleform.h"
+#include "shared/core/bubble/bubbleform.h"
 
-#include "twips.h"
+#include "shared/core/twips.h"
 
 #include <QPainter>
 

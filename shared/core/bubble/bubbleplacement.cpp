@@ -1,6 +1,6 @@
-#include "bubbleplacement.h"
+#include "shared/core/bubble/bubbleplacement.h"
 
-#include "twips.h"
+#include "shared/core/twips.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
-#include "bubblewindow.h"
+#include "shared/core/bubble/bubblewindow.h"
 
-#include "assistant.h"
-#include "bubbleform.h"
-#include "bubblebutton.h"
-#include "bubbleplacement.h"
-#include "koreanui.h"
-#include "seethrough.h"
-#include "twips.h"
+#include "shared/core/assistant.h"
+#include "shared/core/bubble/bubblebutton.h"
+#include "shared/core/bubble/bubbleform.h"
+#include "shared/core/bubble/bubbleplacement.h"
+#include "shared/core/koreanui.h"
+#include "shared/core/translucent/seethrough.h"
+#include "shared/core/twips.h"
 
 #include <QLabel>
 

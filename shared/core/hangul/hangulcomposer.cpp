@@ -1,4 +1,4 @@
-#include "hangulcomposer.h"
+#include "shared/core/hangul/hangulcomposer.h"
 
 #include <hangul.h>
 

@@ -1,7 +1,7 @@
-#include "hangultextbox.h"
+#include "shared/core/hangul/hangultextbox.h"
 
-#include "cp949.h"
-#include "hangulcomposer.h"
+#include "shared/core/hangul/hangulcomposer.h"
+#include "shared/core/text/cp949.h"
 
 #include <QApplication>
 #include <QInputMethod>

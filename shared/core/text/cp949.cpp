@@ -1,4 +1,4 @@
-#include "cp949.h"
+#include "shared/core/text/cp949.h"
 
 #include <QList>
 

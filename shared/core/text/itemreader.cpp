@@ -1,7 +1,7 @@
-#include "itemreader.h"
+#include "shared/core/text/itemreader.h"
 
-#include "programfolder.h"
-#include "textencoding.h"
+#include "shared/core/text/programfolder.h"
+#include "shared/core/text/textencoding.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "leadingnumber.h"
+#include "shared/core/text/leadingnumber.h"
 
 namespace suite {
 

@@ -1,4 +1,4 @@
-#include "programfolder.h"
+#include "shared/core/text/programfolder.h"
 
 #include <QCoreApplication>
 

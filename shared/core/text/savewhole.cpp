@@ -1,4 +1,4 @@
-#include "savewhole.h"
+#include "shared/core/text/savewhole.h"
 
 #include <QDateTime>
 #include <QDir>

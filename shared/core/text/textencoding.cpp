@@ -1,6 +1,6 @@
-#include "textencoding.h"
+#include "shared/core/text/textencoding.h"
 
-#include "cp949.h"
+#include "shared/core/text/cp949.h"
 
 namespace suite {
 namespace {

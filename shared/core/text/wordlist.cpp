@@ -1,4 +1,4 @@
-#include "wordlist.h"
+#include "shared/core/text/wordlist.h"
 
 #include <algorithm>
 

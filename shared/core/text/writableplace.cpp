@@ -1,6 +1,6 @@
-#include "writableplace.h"
+#include "shared/core/text/writableplace.h"
 
-#include "programfolder.h"
+#include "shared/core/text/programfolder.h"
 
 #include <QDir>
 #include <QFile>

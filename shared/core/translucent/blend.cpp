@@ -1,4 +1,4 @@
-#include "blend.h"
+#include "shared/core/translucent/blend.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "dragstep.h"
+#include "shared/core/translucent/dragstep.h"
 
-#include "twips.h"
+#include "shared/core/twips.h"
 
 namespace suite {
 

@@ -1,4 +1,4 @@
-#include "rootgrab.h"
+#include "shared/core/translucent/rootgrab.h"
 
 #include <QGuiApplication>
 #include <QScreen>

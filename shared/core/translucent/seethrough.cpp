@@ -1,6 +1,6 @@
-#include "seethrough.h"
+#include "shared/core/translucent/seethrough.h"
 
-#include "rootgrab.h"
+#include "shared/core/translucent/rootgrab.h"
 
 #include <QGuiApplication>
 

@@ -1,11 +1,11 @@
-#include "translucentwindow.h"
+#include "shared/core/translucent/translucentwindow.h"
 
-#include "blend.h"
-#include "dragstep.h"
-#include "pictureload.h"
-#include "rootgrab.h"
-#include "seethrough.h"
-#include "twips.h"
+#include "shared/core/pictureload.h"
+#include "shared/core/translucent/blend.h"
+#include "shared/core/translucent/dragstep.h"
+#include "shared/core/translucent/rootgrab.h"
+#include "shared/core/translucent/seethrough.h"
+#include "shared/core/twips.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

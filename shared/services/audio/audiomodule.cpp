@@ -1,8 +1,8 @@
 // The audio module's entry: SDL_mixer players and the espeak-ng voice.
-#include "audiomodule.h"
+#include "shared/services/audio/audiomodule.h"
 
-#include "espeakspeech.h"
-#include "sdlsound.h"
+#include "shared/services/audio/espeakspeech.h"
+#include "shared/services/audio/sdlsound.h"
 
 namespace suite {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The audio module (libsuite_audio.so beside the programs): the sound players and the voice.
-#include "sound.h"
-#include "speech.h"
+#include "shared/core/sound.h"
+#include "shared/core/speech.h"
 
 namespace suite {
 

@@ -1,6 +1,6 @@
-#include "chunkvoice.h"
+#include "shared/services/audio/chunkvoice.h"
 
-#include "mixerdevice.h"
+#include "shared/services/audio/mixerdevice.h"
 
 namespace suite {
 

@@ -1,8 +1,8 @@
-#include "espeakspeech.h"
+#include "shared/services/audio/espeakspeech.h"
 
-#include "mixerdevice.h"
-#include "sdlsound.h"
-#include "speechsynth.h"
+#include "shared/services/audio/mixerdevice.h"
+#include "shared/services/audio/sdlsound.h"
+#include "shared/services/audio/speechsynth.h"
 
 namespace suite {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "chunkvoice.h"
-#include "speech.h"
+#include "shared/core/speech.h"
+#include "shared/services/audio/chunkvoice.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "midicheck.h"
+#include "shared/services/audio/midicheck.h"
 
 #include <QtEndian>
 

@@ -1,4 +1,4 @@
-#include "mixerdevice.h"
+#include "shared/services/audio/mixerdevice.h"
 
 namespace suite {
 

@@ -1,7 +1,7 @@
-#include "sdlsound.h"
+#include "shared/services/audio/sdlsound.h"
 
-#include "mixerdevice.h"
-#include "sdlsoundplayer.h"
+#include "shared/services/audio/mixerdevice.h"
+#include "shared/services/audio/sdlsoundplayer.h"
 
 namespace suite {
 

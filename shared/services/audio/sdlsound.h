@@ -1,5 +1,5 @@
 #pragma once
-#include "sound.h"
+#include "shared/core/sound.h"
 
 #include <memory>
 

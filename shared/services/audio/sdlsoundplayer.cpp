@@ -1,8 +1,8 @@
-#include "sdlsoundplayer.h"
+#include "shared/services/audio/sdlsoundplayer.h"
 
-#include "midicheck.h"
-#include "mixerdevice.h"
-#include "waveload.h"
+#include "shared/services/audio/midicheck.h"
+#include "shared/services/audio/mixerdevice.h"
+#include "shared/services/audio/waveload.h"
 
 #include <QFile>
 #include <QFileInfo>

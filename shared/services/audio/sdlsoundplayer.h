@@ -1,6 +1,6 @@
 #pragma once
-#include "chunkvoice.h"
-#include "sound.h"
+#include "shared/core/sound.h"
+#include "shared/services/audio/chunkvoice.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "speechsynth.h"
+#include "shared/services/audio/speechsynth.h"
 
 #include <espeak-ng/speak_lib.h>
 

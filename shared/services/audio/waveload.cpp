@@ -1,4 +1,4 @@
-#include "waveload.h"
+#include "shared/services/audio/waveload.h"
 
 #include <QtEndian>
 #include <limits>

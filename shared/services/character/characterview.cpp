@@ -1,6 +1,6 @@
-#include "characterview.h"
+#include "shared/services/character/characterview.h"
 
-#include "figure.h"
+#include "shared/services/character/figure.h"
 
 #include <QApplication>
 #include <QCloseEvent>

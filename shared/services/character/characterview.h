@@ -1,5 +1,5 @@
 #pragma once
-#include "framecache.h"
+#include "shared/services/character/framecache.h"
 
 #include <QHash>
 #include <QPoint>

@@ -1,7 +1,7 @@
-#include "characterwindow.h"
+#include "shared/services/character/characterwindow.h"
 
-#include "characterview.h"
-#include "figure.h"
+#include "shared/services/character/characterview.h"
+#include "shared/services/character/figure.h"
 
 #include <QGuiApplication>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
-#include "assistant.h"
-#include "framecache.h"
-#include "performer.h"
+#include "shared/core/assistant.h"
+#include "shared/services/character/framecache.h"
+#include "shared/services/character/performer.h"
 
 #include <QElapsedTimer>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "clips.h"
+#include "shared/services/character/clips.h"
 
 #include <QtMath>
 

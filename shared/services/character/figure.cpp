@@ -1,8 +1,8 @@
-#include "figure.h"
+#include "shared/services/character/figure.h"
 
-#include "head.h"
-#include "palette.h"
-#include "props.h"
+#include "shared/services/character/head.h"
+#include "shared/services/character/palette.h"
+#include "shared/services/character/props.h"
 
 #include <QLinearGradient>
 #include <QPainter>

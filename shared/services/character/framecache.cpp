@@ -1,7 +1,7 @@
-#include "framecache.h"
+#include "shared/services/character/framecache.h"
 
-#include "clips.h"
-#include "figure.h"
+#include "shared/services/character/clips.h"
+#include "shared/services/character/figure.h"
 
 #include <algorithm>
 #include <cstring>

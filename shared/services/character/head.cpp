@@ -1,7 +1,7 @@
-#include "head.h"
+#include "shared/services/character/head.h"
 
-#include "palette.h"
-#include "props.h"
+#include "shared/services/character/palette.h"
+#include "shared/services/character/props.h"
 
 #include <QPainter>
 #include <QPainterPath>

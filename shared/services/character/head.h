@@ -1,5 +1,5 @@
 #pragma once
-#include "pose.h"
+#include "shared/services/character/pose.h"
 
 #include <QPointF>
 

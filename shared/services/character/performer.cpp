@@ -1,7 +1,7 @@
-#include "performer.h"
+#include "shared/services/character/performer.h"
 
-#include "clips.h"
-#include "speech.h"
+#include "shared/core/speech.h"
+#include "shared/services/character/clips.h"
 
 #include <QRandomGenerator>
 

@@ -1,4 +1,4 @@
-#include "props.h"
+#include "shared/services/character/props.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 // The typing test's time field and countdown captions.
-#include "timelimit.h"
+#include "tavomi/screen/timelimit.h"
 
-#include "leadingnumber.h"
+#include "shared/core/text/leadingnumber.h"
 
 namespace suite::tavomi {
 
