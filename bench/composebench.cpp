@@ -2,8 +2,6 @@
 // [RUNS]. Prints the median, the fastest and the slowest composing in milliseconds.
 #include "places/kairel_places.h"
 #include "shared/core/text/programfolder.h"
-#include "shared/core/text/programfolder.h"
-#include "shared/core/translucent/translucentwindow.h"
 #include "shared/core/translucent/translucentwindow.h"
 
 #include <QApplication>

@@ -3,10 +3,7 @@
 
 #include "places/kairel_places.h"
 #include "shared/core/bubble/bubbleform.h"
-#include "shared/core/bubble/bubbleform.h"
 #include "shared/core/koreanui.h"
-#include "shared/core/koreanui.h"
-#include "shared/core/twips.h"
 #include "shared/core/twips.h"
 
 #include <QCloseEvent>

@@ -3,12 +3,8 @@
 
 #include "places/kairel_places.h"
 #include "shared/core/captionlabel.h"
-#include "shared/core/captionlabel.h"
-#include "shared/core/koreanui.h"
 #include "shared/core/koreanui.h"
 #include "shared/core/screenwindow.h"
-#include "shared/core/screenwindow.h"
-#include "shared/core/twips.h"
 #include "shared/core/twips.h"
 
 #include <QCloseEvent>

@@ -3,7 +3,6 @@
 
 #include "places/kairel_places.h"
 #include "shared/core/bubble/bubbleform.h"
-#include "shared/core/bubble/bubbleform.h"
 
 #include <QCloseEvent>
 

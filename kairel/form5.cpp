@@ -2,13 +2,9 @@
 #include "kairel/form5.h"
 
 #include "kairel/alarmslots.h"
-#include "kairel/alarmslots.h"
 #include "places/kairel_places.h"
 #include "shared/core/captionlabel.h"
-#include "shared/core/captionlabel.h"
 #include "shared/core/koreanui.h"
-#include "shared/core/koreanui.h"
-#include "shared/core/twips.h"
 #include "shared/core/twips.h"
 
 #include <QCloseEvent>

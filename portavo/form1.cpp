@@ -4,18 +4,11 @@
 
 #include "places/portavo_places.h"
 #include "portavo/form2.h"
-#include "portavo/form2.h"
-#include "shared/core/firstwindow.h"
 #include "shared/core/firstwindow.h"
 #include "shared/core/koreanui.h"
-#include "shared/core/koreanui.h"
-#include "shared/core/screenwindow.h"
 #include "shared/core/screenwindow.h"
 #include "shared/core/text/leadingnumber.h"
-#include "shared/core/text/leadingnumber.h"
 #include "shared/core/text/programfolder.h"
-#include "shared/core/text/programfolder.h"
-#include "shared/core/twips.h"
 #include "shared/core/twips.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 suite_test(tst_programfolder tst_programfolder.cpp LIBS suite_text)
 suite_test(tst_leadingnumber tst_leadingnumber.cpp LIBS suite_text)
 suite_test(tst_formtimer tst_formtimer.cpp LIBS suite_core)
-suite_test(tst_captionlabel tst_captionlabel.cpp LIBS suite_core)
+suite_test(tst_captionlabel tst_captionlabel.cpp LIBS suite_core suite_places)  # Acid Rain's labels
 # The program folder's pictures, their built-in copies and the screens that show them.
 suite_test(tst_pictureload tst_pictureload.cpp LIBS suite_core suite_places)
 # the window system chosen in X11 and Wayland sessions

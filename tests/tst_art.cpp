@@ -1,15 +1,16 @@
 // The pictures in the program folder, and the generator's reading and word fitting.
+#include "places/acidrain_places.h"
 #include "places/drills_places.h"
 #include "places/kairel_places.h"
 #include "places/menu_places.h"
 #include "places/portavo_places.h"
-#include "shared/core/twips.h"
+#include "places/race_places.h"
+#include "places/war_places.h"
+#include "places/wordcatch_places.h"
 #include "shared/core/twips.h"
 #include "tools/art/description.h"
 #include "tools/art/places.h"
 #include "tools/art/renderer.h"
-#include "tools/art/renderer.h"
-#include "tools/art/textfit.h"
 #include "tools/art/textfit.h"
 
 #include <QDir>
@@ -112,8 +113,15 @@ private slots:
             QTest::newRow(n) << n << twipsRect(Menu::Image2).size();
         for (const char *n : {"t3-a-1", "t3-a-2", "t3-a-3", "t3-a-4"})
             QTest::newRow(n) << n << twipsRect(Menu::Image3).size();
-        for (const char *n : {"acidrain", "form3", "form4", "form5", "form6", "form7", "form8", "form9"})
-            QTest::newRow(n) << n << QSize(700, 400);
+        namespace places = suite::places;
+        const std::pair<const char *, QRect> screens[] = {
+            {"acidrain", places::Acidrain::Picture}, {"form3", places::Form3::Picture},
+            {"form4", places::Form4::Picture},       {"form5", places::Form5::Picture},
+            {"form6", places::Form6::Picture},       {"form7", places::Form7::Picture},
+            {"form8", places::Form8::Picture},       {"form9", places::Form9::Picture},
+        };
+        for (const auto &[n, window] : screens)
+            QTest::newRow(n) << n << twipsRect(window).size();
         for (int runner = 1; runner <= 6; ++runner)
             for (int frame = 1; frame <= 4; ++frame) {
                 const QString name = QStringLiteral("ani%1-%2").arg(runner).arg(frame);
@@ -234,16 +242,23 @@ private slots:
         QTest::newRow("form4") << "form4" << suite::places::Form4::Back;
         QTest::newRow("form5") << "form5" << suite::places::Form5::Back;
         QTest::newRow("form6") << "form6" << suite::places::Form6::Back;
-        for (const char *n : {"acidrain", "form7"})
-            QTest::newRow(n) << n << QRect(9000, 5280, 855, 735);
-        for (const char *n : {"form8", "form9"})
-            QTest::newRow(n) << n << QRect(9000, 5280, 975, 735);
-        QTest::newRow("form7 GO click") << "form7" << QRect(4440, 5160, 735, 615);
-        QTest::newRow("form7 Re set") << "form7" << QRect(5640, 5160, 615, 615);
-        QTest::newRow("form8 GO click") << "form8" << QRect(4440, 5160, 735, 615);
-        QTest::newRow("form8 Re set") << "form8" << QRect(5640, 5160, 735, 615);
-        QTest::newRow("form9 GO click") << "form9" << QRect(4440, 5160, 735, 615);
-        QTest::newRow("form9 Re set") << "form9" << QRect(5640, 5160, 735, 615);
+        using suite::places::Acidrain;
+        using Form7 = suite::places::Form7;
+        using Form8 = suite::places::Form8;
+        using Form9 = suite::places::Form9;
+        QTest::newRow("acidrain") << "acidrain" << Acidrain::Back;
+        QTest::newRow("acidrain 한글") << "acidrain" << Acidrain::Label11;
+        QTest::newRow("acidrain 영어") << "acidrain" << Acidrain::Label12;
+        QTest::newRow("acidrain 점수보기") << "acidrain" << Acidrain::Label9;
+        QTest::newRow("form7") << "form7" << Form7::Back;
+        QTest::newRow("form8") << "form8" << Form8::Back;
+        QTest::newRow("form9") << "form9" << Form9::Back;
+        QTest::newRow("form7 GO click") << "form7" << Form7::Label14;
+        QTest::newRow("form7 Re set") << "form7" << Form7::Label15;
+        QTest::newRow("form8 GO click") << "form8" << Form8::Label8;
+        QTest::newRow("form8 Re set") << "form8" << Form8::Label6;
+        QTest::newRow("form9 GO click") << "form9" << Form9::Label17;
+        QTest::newRow("form9 Re set") << "form9" << Form9::Label27;
         using Form10 = suite::places::Form10;
         using Form11 = suite::places::Form11;
         const std::pair<const char *, std::array<QRect, 5>> passages[] = {
@@ -359,13 +374,29 @@ private slots:
         QCOMPARE(lit.fill.top, QColor("#ee8a3c"));
         QCOMPARE(lit.pad, QMargins(4, 2, 4, 2));
 
-        // One table of places for the screen and the panel shown over it, in twips, by control.
+        // One table of places for the screen and the panel shown over it, in twips, by control,
+        // with the screen's whole picture, and the table of a window drawn by no picture.
         QCOMPARE(d.places.size(), 2);
         QCOMPARE(d.places.at(0).screen, QStringLiteral("menu"));
         const QList<std::pair<QString, QRect>> places = {
             {"Label2", QRect(900, 2700, 1800, 300)}, {"Check1", QRect(150, 300, 180, 180)},
-            {"Image1", QRect(0, 1500, 3000, 300)},  {"Label1", QRect(2400, 1500, 450, 300)},
-            {"Check2", QRect(150, 600, 180, 180)},
+            {"Image1", QRect(0, 1500, 3000, 300)},  {"Picture", QRect(0, 0, 3000, 1800)},
+            {"Label1", QRect(2400, 1500, 450, 300)}, {"Check2", QRect(150, 600, 180, 180)},
+        };
+        QCOMPARE(d.places.at(0).places, places);
+    }
+
+    // A screen drawn nowhere, such as a help bubble, has a description of its places only.
+    void readsThePlacesOfAnUndrawnScreen()
+    {
+        const suite::art::Description d = suite::art::parseDescription(
+            R"({"places": {"bubble": {"Window": [0, 0, 3000, 1500], "Button1": [300, 450, 900, 300]}}})");
+        QVERIFY2(d.error.isEmpty(), qPrintable(d.error));
+        QVERIFY(d.pictures.isEmpty());
+        QCOMPARE(d.places.size(), 1);
+        QCOMPARE(d.places.at(0).screen, QStringLiteral("bubble"));
+        const QList<std::pair<QString, QRect>> places = {
+            {"Button1", QRect(300, 450, 900, 300)}, {"Window", QRect(0, 0, 3000, 1500)},
         };
         QCOMPARE(d.places.at(0).places, places);
         // A window drawn by no picture has its own table, after the pictures' tables.
@@ -455,10 +486,13 @@ private slots:
         QTest::newRow("crop at no place") << QByteArray(
             R"({"pictures": [{"name": "a", "size": [9, 9], "items": []},
                              {"name": "b", "crop": {"of": "a", "place": "Image1"}}]})");
-        QTest::newRow("window named as a picture") << QByteArray(
-            R"({"places": {"a": {"L": [0,0,30,30]}}, "pictures": [{"name": "a", "size": [9, 9], "items": []}]})");
-        QTest::newRow("window without places") << QByteArray(
-            R"({"places": {"w": {}}, "pictures": [{"name": "a", "size": [9, 9], "items": []}]})");
+        QTest::newRow("control named as the whole picture") << QByteArray(
+            R"({"pictures": [{"name": "a", "size": [9, 9], "places": {"Picture": [0,0,30,30]}, "items": []}]})");
+        QTest::newRow("undrawn screen that is drawn") << QByteArray(
+            R"({"pictures": [{"name": "a", "size": [9, 9], "places": {"L": [0,0,30,30]}, "items": []}],
+                "places": {"a": {"M": [0,0,30,30]}}})");
+        QTest::newRow("undrawn screen without places") << QByteArray(R"({"places": {"a": {}}})");
+        QTest::newRow("undrawn place not four numbers") << QByteArray(R"({"places": {"a": {"L": [0,0,30]}}})");
         QTest::newRow("window control no name in C++") << QByteArray(
             R"({"places": {"w": {"Check 1": [0,0,30,30]}}, "pictures": [{"name": "a", "size": [9, 9], "items": []}]})");
         QTest::newRow("crop outside") << QByteArray(

@@ -1,5 +1,6 @@
 // Captions that must stand whole in their boxes: short ones as a plain label draws them, long
 // ones smaller, on one line where the box has room for only one.
+#include "places/acidrain_places.h"
 #include "shared/core/captionlabel.h"
 #include "shared/core/koreanui.h"
 #include "shared/core/twips.h"
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 using namespace suite;
+using Acidrain = suite::places::Acidrain;
 
 class TestCaptionLabel : public QObject {
     Q_OBJECT
@@ -23,10 +25,10 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("smaller");
         // Acid Rain's level label and hit count.
-        QTest::newRow("1단계") << u"1단계"_qs << QRect(1320, 5400, 975, 375) << 12.0 << true << false;
-        QTest::newRow("마지막 단계") << u"마지막 단계"_qs << QRect(1320, 5400, 975, 375) << 12.0 << true << true;
-        QTest::newRow("two digits") << u"42"_qs << QRect(1680, 4320, 615, 255) << 11.25 << true << false;
-        QTest::newRow("five digits") << u"32767"_qs << QRect(1680, 4320, 615, 255) << 11.25 << true << true;
+        QTest::newRow("1단계") << u"1단계"_qs << Acidrain::Label10 << 12.0 << true << false;
+        QTest::newRow("마지막 단계") << u"마지막 단계"_qs << Acidrain::Label10 << 12.0 << true << true;
+        QTest::newRow("two digits") << u"42"_qs << Acidrain::Label4 << 11.25 << true << false;
+        QTest::newRow("five digits") << u"32767"_qs << Acidrain::Label4 << 11.25 << true << true;
         QTest::newRow("empty") << QString() << QRect(0, 0, 100, 100) << 12.0 << false << false;
     }
 
@@ -58,7 +60,7 @@ private slots:
     {
         QWidget window;
         CaptionLabel label(u"마지막 단계"_qs, &window);
-        label.setGeometry(twipsRect(1320, 5400, 975, 375));
+        label.setGeometry(twipsRect(Acidrain::Label10));
         label.setFont(screenFont(QStringLiteral("굴림"), 12, true));
         label.setWordWrap(true);
         QVERIFY(label.fittedFont().pointSizeF() < 12);

@@ -1,6 +1,7 @@
 // The main menu's option panel, the character's menu and the help bubble, as a user meets them:
 // choosing a track, music off and on, effects off, right-clicking the character, the hand-over
 // to the clock program and the confirmed exit.
+#include "places/bubbles_places.h"
 #include "places/drills_places.h"
 #include "places/menu_places.h"
 #include "shared/core/bubble/bubbleform.h"
@@ -11,6 +12,7 @@
 #include "tavomi/screen/modescreen.h"
 #include "tests/support/clicks.h"
 #include "tests/support/fakes.h"
+#include "tests/support/pinnedplaces.h"
 #include "tests/support/shownmenu.h"
 
 #include <QtTest>
@@ -21,6 +23,7 @@ using namespace suite::tavomi;
 using suite::test::click;
 using suite::test::clickAt;
 using suite::test::centreOf;
+using Bubble = suite::places::Form12;
 
 namespace {
 
@@ -226,8 +229,8 @@ private slots:
     {
         Form12* bubble = menu->form12();
         QVERIFY(bubble->isVisible());
-        QCOMPARE(bubble->size(), QSize(px(2445), px(1995)));
-        QCOMPARE(bubble->pos(), QPoint((876 * 15 + 640 - 2445) / 15, (620 * 15 + 150 - 1995) / 15));
+        const QSize window = Bubble::Window.size();
+        QCOMPARE(bubble->pos(), QPoint((876 * 15 + 640 - window.width()) / 15, (620 * 15 + 150 - window.height()) / 15));
         QCOMPARE(bubble->asBubbleForm1->quadrant(), 0);
         QCOMPARE(bubble->asBubbleForm1->backColor(), QColor(255, 255, 192));
         QCOMPARE(bubble->Label1->text(),
@@ -268,8 +271,23 @@ private slots:
         Services services{hidden, fakes->sound, fakes->dialogs, fakes->clock, fakes->random, fakes->programs};
         mumain alone(services, createScreen, QSize(1024, 768));
         Form12* bubble = alone.form12();
-        QCOMPARE(bubble->pos(), QPoint((15 * 1024 - 2445) / 2 / 15, (15 * 768 - 1995) / 2 / 15));
+        const QSize window = Bubble::Window.size();
+        QCOMPARE(bubble->pos(), QPoint((15 * 1024 - window.width()) / 2 / 15, (15 * 768 - window.height()) / 2 / 15));
         QCOMPARE(bubble->asBubbleForm1->quadrant(), 0);
+    }
+
+    // The one place the bubble's layout is held to the system's own numbers, in twips.
+    void controlsStandWhereTheSystemPutsThem()
+    {
+        Form12* bubble = menu->form12();
+        QCOMPARE(bubble->size(), QSize(px(2445), px(1995)));
+        const QString wrong = test::misplaced({
+            {"asBubbleForm1", bubble->asBubbleForm1, {0, 0, 2415, 2055}},
+            {"asAssisPopup1", bubble->asAssisPopup1, {600, 720, 1215, 375}},
+            {"asAssisPopup2", bubble->asAssisPopup2, {120, 1200, 975, 375}},
+            {"asAssisPopup3", bubble->asAssisPopup3, {1320, 1200, 975, 375}},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 };
 

@@ -1,12 +1,14 @@
 // Acid Rain driven as a player would: opened from the main menu, words typed into its box, the
 // rain ticked by hand with a scripted random generator, and message and input boxes answered
 // by script. The program folder is a temporary one with short word lists of our own.
+#include "places/acidrain_places.h"
 #include "places/menu_places.h"
 #include "shared/core/captionlabel.h"
 #include "shared/core/hangul/hangultextbox.h"
 #include "shared/core/inputbox.h"
 #include "shared/core/text/cp949.h"
 #include "shared/core/text/programfolder.h"
+#include "shared/core/twips.h"
 #include "tavomi/acidrain/acidrainround.h"
 #include "tavomi/acidrain/form1.h"
 #include "tavomi/acidrain/scoretable.h"
@@ -15,6 +17,7 @@
 #include "tests/support/clicks.h"
 #include "tests/support/fakes.h"
 #include "tests/support/fixturefiles.h"
+#include "tests/support/pinnedplaces.h"
 #include "tests/support/shownmenu.h"
 
 #include <QDir>
@@ -27,6 +30,7 @@ using namespace suite;
 using namespace suite::tavomi;
 using suite::test::centreOf;
 using suite::test::clickAt;
+using Places = suite::places::Acidrain;
 
 namespace {
 
@@ -70,10 +74,10 @@ private:
             fakes->random.values.push_back((s + 0.5) / limit);
     }
 
-    void clickKorean() { clickAt(form, centreOf(4200, 4920, 615, 615)); }
-    void clickEnglish() { clickAt(form, centreOf(5040, 4920, 735, 735)); }
-    void clickGo() { clickAt(form, centreOf(6240, 4920, 735, 615)); }
-    void clickScores() { clickAt(form, centreOf(7920, 5640, 975, 375)); }
+    void clickKorean() { clickAt(form, centreOf(Places::Label11)); }
+    void clickEnglish() { clickAt(form, centreOf(Places::Label12)); }
+    void clickGo() { clickAt(form, centreOf(Places::Label13)); }
+    void clickScores() { clickAt(form, centreOf(Places::Label9)); }
 
     void type(const QString& keys) { QTest::keyClicks(form->Text1, keys); }
     void enter() { QTest::keyClick(form->Text1, Qt::Key_Return); }
@@ -697,10 +701,44 @@ private slots:
         open({1, 2, 3, 4, 5, 6, 7});
         QPointer<Form1> game = form;
         fakes->assistant.calls.clear();
-        clickAt(form, centreOf(9000, 5280, 855, 735));
+        clickAt(form, centreOf(Places::Back));
         QCOMPARE(fakes->assistant.calls, (QStringList{"Stop", "Stop"}));
         QVERIFY(!menu->openedScreen(Screen::Form1));
         QTRY_VERIFY(game.isNull());
+    }
+
+    // The one place the game's layout is held to the system's own numbers, in twips.
+    void controlsStandWhereTheSystemPutsThem()
+    {
+        open({1, 2, 3, 4, 5, 6, 7});
+        QCOMPARE(form->size(), QSize(px(10500), px(6000)));
+        QCOMPARE(form->Image1->geometry(), twipsRect(0, 0, 10500, 6000));
+        // The words fall from the top of their slots; the rain has not moved them yet.
+        const int lefts[Form1::Slots] = {240, 1680, 3120, 4560, 6000, 7440, 8760};
+        for (int i = 0; i < Form1::Slots; ++i)
+            QCOMPARE(form->Label1[static_cast<size_t>(i)]->geometry(), twipsRect(lefts[i], 0, 1215, 375));
+        const QString wrong = test::misplaced({
+            {"Label6", form->Label6, {9000, 5280, 855, 735}},
+            {"Line1", form->Line1, {0, 3720, 10440, 15}},
+            {"Label2", form->Label2, {360, 4320, 1335, 375}},
+            {"Label4", form->Label4, {1680, 4320, 615, 255}},
+            {"Label3", form->Label3, {360, 4680, 1335, 375}},
+            {"Label5", form->Label5, {1680, 4680, 495, 375}},
+            {"Label8", form->Label8, {360, 5040, 855, 495}},
+            {"Label7", form->Label7, {1200, 5040, 1335, 495}},
+            {"Label10", form->Label10, {1320, 5400, 975, 375}},
+            {"Text1", form->Text1, {3840, 3960, 2775, 435}},
+            {"Label11", form->Label11, {4200, 4920, 615, 615}},
+            {"Label12", form->Label12, {5040, 4920, 735, 735}},
+            {"Label13", form->Label13, {6240, 4920, 735, 615}},
+            {"Label9", form->Label9, {7920, 5640, 975, 375}},
+            {"Option1", form->Option1, {8680, 4210, 180, 180}},
+            {"Option2", form->Option2, {8680, 4470, 180, 180}},
+            {"Option3", form->Option3, {8680, 4720, 180, 180}},
+            {"Command5", form->Command5, {840, 6600, 2415, 615}},
+            {"Command6", form->Command6, {3600, 6600, 2535, 615}},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 };
 

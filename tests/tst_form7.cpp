@@ -2,6 +2,7 @@
 // seventeen timers ticked by hand with a scripted random generator, and the end boxes answered by
 // script. The program folder is a temporary one with a short word list of our own.
 #include "places/menu_places.h"
+#include "places/war_places.h"
 #include "shared/core/captionlabel.h"
 #include "shared/core/text/programfolder.h"
 #include "shared/core/twips.h"
@@ -11,6 +12,7 @@
 #include "tests/support/clicks.h"
 #include "tests/support/fakes.h"
 #include "tests/support/fixturefiles.h"
+#include "tests/support/pinnedplaces.h"
 #include "tests/support/shownmenu.h"
 
 #include <QDir>
@@ -24,6 +26,7 @@ using namespace suite;
 using namespace suite::tavomi;
 using suite::test::centreOf;
 using suite::test::clickAt;
+using Places = suite::places::Form7;
 
 namespace {
 
@@ -63,8 +66,8 @@ private:
             form->Timer[static_cast<size_t>(n)]->setInterval(0);  // the test ticks them itself
         QVERIFY(fakes->random.values.empty());
     }
-    void clickGo() { clickAt(form, centreOf(4440, 5160, 735, 615)); }
-    void clickReset() { clickAt(form, centreOf(5640, 5160, 615, 615)); }
+    void clickGo() { clickAt(form, centreOf(Places::Label14)); }
+    void clickReset() { clickAt(form, centreOf(Places::Label15)); }
 
     void type(const QString& keys) { QTest::keyClicks(form->Text1, keys); }
     void enter() { QTest::keyClick(form->Text1, Qt::Key_Return); }
@@ -467,11 +470,42 @@ private slots:
         clickGo();
         QPointer<Form7> war = form;
         fakes->assistant.calls.clear();
-        clickAt(form, centreOf(9000, 5280, 855, 735));
+        clickAt(form, centreOf(Places::Back));
         QCOMPARE(fakes->assistant.calls, (QStringList{"Stop", "Stop"}));
         QVERIFY(!menu->openedScreen(Screen::Form7));
         QVERIFY(menu->isVisible());
         QTRY_VERIFY(war.isNull());
+    }
+
+    // The one place the war's layout is held to the system's own numbers, in twips.
+    void controlsStandWhereTheSystemPutsThem()
+    {
+        open();
+        QCOMPARE(form->size(), QSize(px(10500), px(6000)));
+        QCOMPARE(form->Image1->geometry(), twipsRect(0, 0, 10500, 6000));
+        const QString wrong = test::misplaced({
+            {"Label16", form->Label16, {9000, 5280, 855, 735}},
+            {"Label3", form->Label3, {4080, 3960, 975, 375}},
+            {"Label2", form->Label2, {5040, 3960, 1815, 375}},
+            {"Text1", form->Text1, {3990, 4550, 2700, 370}},
+            {"Label4", form->Label4, {480, 5040, 735, 375}},
+            {"Label5", form->Label5, {1200, 5040, 855, 375}},
+            {"Label9", form->Label9, {480, 4320, 615, 255}},
+            {"Label8", form->Label8, {1080, 4320, 735, 255}},
+            {"Label7", form->Label7, {480, 4680, 855, 375}},
+            {"Label6", form->Label6, {1080, 4680, 735, 375}},
+            {"Label10", form->Label10, {2160, 4200, 1095, 255}},
+            {"Label12", form->Label12, {2400, 4440, 735, 255}},
+            {"Label11", form->Label11, {2040, 4680, 1455, 975}},
+            {"Label14", form->Label14, {4440, 5160, 735, 615}},
+            {"Label15", form->Label15, {5640, 5160, 615, 615}},
+            {"Check1", form->Check1, {7680, 4230, 180, 180}},
+            {"Check2", form->Check2, {7680, 4640, 180, 180}},
+            {"Option1", form->Option1, {9000, 4230, 180, 180}},
+            {"Option2", form->Option2, {9000, 4470, 180, 180}},
+            {"Option3", form->Option3, {9000, 4710, 180, 180}},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // Closing the window stops every timer at once, also when it is closed while an end box is

@@ -2,6 +2,7 @@
 // slot timers and the clock ticked by hand with a scripted random generator, and the closing
 // messages answered by script. The program folder is a temporary one with a short word list.
 #include "places/menu_places.h"
+#include "places/wordcatch_places.h"
 #include "shared/core/captionlabel.h"
 #include "shared/core/text/programfolder.h"
 #include "shared/core/twips.h"
@@ -11,6 +12,7 @@
 #include "tests/support/clicks.h"
 #include "tests/support/fakes.h"
 #include "tests/support/fixturefiles.h"
+#include "tests/support/pinnedplaces.h"
 #include "tests/support/shownmenu.h"
 
 #include <QDir>
@@ -24,6 +26,7 @@ using namespace suite;
 using namespace suite::tavomi;
 using suite::test::centreOf;
 using suite::test::clickAt;
+using Places = suite::places::Form8;
 
 namespace {
 
@@ -66,11 +69,11 @@ private:
             drawWord(positions.isEmpty() ? i % 9 + 1 : positions.at(i));
         for (int t = 0; t < WordCatchRound::SlotTimers; ++t)
             fakes->random.values.push_back(0.0);
-        clickAt(form, centreOf(4440, 5160, 735, 615));
+        clickAt(form, centreOf(Places::Label8));
         QVERIFY(fakes->random.values.empty());
         form->Timer(33)->setInterval(0);  // the test ticks the clock itself
     }
-    void clickReset() { clickAt(form, centreOf(5640, 5160, 735, 615)); }
+    void clickReset() { clickAt(form, centreOf(Places::Label6)); }
     // Rising ticks of slot 0 until it stands at the top of its path, in sight.
     void raiseSlot0()
     {
@@ -152,9 +155,6 @@ private slots:
         QCOMPARE(enabledTimers(), QList<int>{});
         QCOMPARE(captions(), QStringList(16, QString()));
         slotsHiddenAt(RestTops);
-        const int lefts[] = {1440, 3720, 5880, 8040};
-        for (int i = 0; i < Form8::Slots; ++i)
-            QCOMPARE(form->Label1[static_cast<size_t>(i)]->x(), px(lefts[i % 4]));
     }
 
     // GO: words drawn, every rising timer and the clock on with the intervals the round drew,
@@ -168,7 +168,7 @@ private slots:
             drawWord(i % 9 + 1);
         for (int t = 1; t <= WordCatchRound::SlotTimers; ++t)
             fakes->random.values.push_back(t == 1 ? 0.0 : 0.5);
-        clickAt(form, centreOf(4440, 5160, 735, 615));
+        clickAt(form, centreOf(Places::Label8));
         QVERIFY(fakes->random.values.empty());
 
         QCOMPARE(captions().mid(0, 9), Words);
@@ -405,7 +405,7 @@ private slots:
         if (byWindowManager)
             QVERIFY(form->close());
         else
-            clickAt(form, centreOf(9000, 5280, 975, 735));
+            clickAt(form, centreOf(Places::Back));
         QCOMPARE(runningWhenUnloaded, QList<int>{});
         QVERIFY(menu->isVisible());
         QVERIFY(!menu->openedScreen(Screen::Form8));
@@ -426,7 +426,7 @@ private slots:
         QVERIFY(QFile::rename(list, list + QStringLiteral(".away")));
         QTRY_VERIFY(!menu->openedScreen(Screen::Form8));
         open();
-        clickAt(form, centreOf(4440, 5160, 735, 615));
+        clickAt(form, centreOf(Places::Label8));
         QVERIFY(QFile::rename(list + QStringLiteral(".away"), list));
         QCOMPARE(fakes->dialogs.messages.size(), size_t(1));
         QVERIFY(fakes->dialogs.messages[0].text.contains(u"\\txt\\타자글.txt"_qs));
@@ -452,6 +452,32 @@ private slots:
             QVERIFY2(fits(form->Label3, count), qPrintable(count));
         for (const QString& seconds : {u"100"_qs, u"-0.5"_qs, u"99999"_qs, u"-99999"_qs, u"-99998.5"_qs})
             QVERIFY2(fits(form->Label5, seconds), qPrintable(seconds));
+    }
+
+    // The one place the game's layout is held to the system's own numbers, in twips; the words
+    // stand in four columns, each row at its rest.
+    void controlsStandWhereTheSystemPutsThem()
+    {
+        open();
+        QCOMPARE(form->size(), QSize(px(10500), px(6000)));
+        QCOMPARE(form->Image1->geometry(), twipsRect(0, 0, 10500, 6000));
+        const int lefts[] = {1440, 3720, 5880, 8040};
+        for (int i = 0; i < Form8::Slots; ++i)
+            QCOMPARE(form->Label1[static_cast<size_t>(i)]->geometry(),
+                     twipsRect(lefts[i % 4], RestTops.at(i / 4), 1215, 375));
+        const QString wrong = test::misplaced({
+            {"Label7", form->Label7, {9000, 5280, 975, 735}},
+            {"Label2", form->Label2, {480, 4440, 1335, 375}},
+            {"Label3", form->Label3, {1800, 4440, 735, 375}},
+            {"Label9", form->Label9, {480, 4800, 1215, 375}},
+            {"Label5", form->Label5, {1800, 4800, 735, 375}},
+            {"Text1", form->Text1, {3870, 4170, 3255, 460}},
+            {"Label4", form->Label4, {9000, 4270, 135, 375}},
+            {"Text2", form->Text2, {9120, 4280, 615, 330}},
+            {"Label8", form->Label8, {4440, 5160, 735, 615}},
+            {"Label6", form->Label6, {5640, 5160, 735, 615}},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 };
 

@@ -3,6 +3,7 @@
 // answered by script. The program folder is a temporary one holding a short word list of ours
 // (four words and a blank line); the pictures are the programs' built-in copies.
 #include "places/menu_places.h"
+#include "places/race_places.h"
 #include "shared/core/text/programfolder.h"
 #include "shared/core/twips.h"
 #include "tavomi/menu/mumain.h"
@@ -11,6 +12,7 @@
 #include "tests/support/clicks.h"
 #include "tests/support/fakes.h"
 #include "tests/support/fixturefiles.h"
+#include "tests/support/pinnedplaces.h"
 #include "tests/support/shownmenu.h"
 
 #include <QDir>
@@ -29,8 +31,9 @@ namespace {
 constexpr int P = RaceRound::Player;
 const QStringList Words{u"안녕"_qs, u"하늘"_qs, u"바다"_qs, QString(), u"나무"_qs};
 const QStringList Keys{"dkssud", "gksmf", "qkek", QString(), "skan"};
-const QRect Go(4440, 5160, 735, 615);
-const QRect Reset(5640, 5160, 735, 615);
+using Places = suite::places::Form9;
+const QRect Go = Places::Label17;
+const QRect Reset = Places::Label27;
 const QString Opening = u" 나라에 달리기 대회가 열였습니다. 선수들 준비."_qs;
 const QString SentOff = u"당신은 경기장에서 퇴장당했습니다\r\r그렇기 때문에 경기를 처음부터 시작합니다."_qs;
 
@@ -186,7 +189,7 @@ private slots:
         // Six runners at the start, each in its own colours, each with four poses.
         for (int i = 0; i < Form9::Runners; ++i) {
             const RunnerPicture* runner = form->Image[static_cast<size_t>(i + 1)];
-            QCOMPARE(runner->geometry(), twipsRect(960, 360 + 480 * i, 480, 480));
+            QCOMPARE(runner->geometry(), twipsRect(Form9::runnerAtStart(i)));
             QCOMPARE(runner->frame(), form->frame(i, 1));
             for (int f = 1; f <= 4; ++f) {
                 const QImage picture = form->frame(i, f)->toImage();
@@ -558,6 +561,59 @@ private slots:
             QVERIFY2(upperBottom < lowerTop, qPrintable(u"label %1 ends at %2, the next starts at %3"_qs.arg(i)
                                                             .arg(upperBottom).arg(lowerTop)));
         }
+    }
+
+    // The one place the race's layout is held to the system's own numbers, in twips.
+    void controlsStandWhereTheSystemPutsThem()
+    {
+        open();
+        QCOMPARE(form->size(), QSize(px(10500), px(6000)));
+        QCOMPARE(form->Image1->geometry(), twipsRect(0, 0, 10500, 6000));
+        // The runners at the start line, each lane a runner's height below the one before.
+        for (int i = 0; i < Form9::Runners; ++i)
+            QCOMPARE(form->Image[static_cast<size_t>(i + 1)]->geometry(), twipsRect(960, 360 + 480 * i, 480, 480));
+        const QString wrong = test::misplaced({
+            {"Label10", form->Label10, {9000, 5280, 975, 735}},
+            {"Label28(0)", form->Label28[0], {2750, 600, 495, 375}},
+            {"Label28(2)", form->Label28[2], {3120, 1020, 495, 495}},
+            {"Label28(1)", form->Label28[1], {3540, 1440, 495, 495}},
+            {"Label28(3)", form->Label28[3], {3920, 1910, 495, 375}},
+            {"Label28(5)", form->Label28[5], {4320, 2320, 495, 495}},
+            {"Label28(4)", form->Label28[4], {4800, 2770, 1215, 495}},
+            {"Label3", form->Label3, {8520, 600, 495, 255}},
+            {"Label4", form->Label4, {8520, 1030, 495, 255}},
+            {"Label5", form->Label5, {8520, 1450, 495, 255}},
+            {"Label6", form->Label6, {8520, 1900, 495, 255}},
+            {"Label7", form->Label7, {8520, 2320, 495, 255}},
+            {"Label8", form->Label8, {8520, 2770, 495, 255}},
+            {"Label11", form->Label11, {8520, 840, 495, 255}},
+            {"Label12", form->Label12, {8520, 1200, 495, 255}},
+            {"Label13", form->Label13, {8520, 1680, 495, 255}},
+            {"Label14", form->Label14, {8520, 2150, 495, 255}},
+            {"Label15", form->Label15, {8520, 2530, 495, 255}},
+            {"Label16", form->Label16, {8520, 3010, 495, 255}},
+            {"Label2", form->Label2, {4080, 3930, 735, 375}},
+            {"Label1", form->Label1, {4920, 3930, 1935, 375}},
+            {"Text1", form->Text1, {3960, 4560, 2805, 435}},
+            {"Label9", form->Label9, {360, 5040, 2895, 735}},
+            {"Label18", form->Label18, {360, 4200, 855, 255}},
+            {"Label19", form->Label19, {1440, 4200, 855, 255}},
+            {"Label20", form->Label20, {2520, 4200, 855, 255}},
+            {"Label24", form->Label24, {480, 4440, 735, 255}},
+            {"Label25", form->Label25, {1440, 4440, 855, 255}},
+            {"Label26", form->Label26, {2520, 4440, 855, 255}},
+            {"Label21", form->Label21, {480, 4800, 615, 255}},
+            {"Label22", form->Label22, {1560, 4800, 495, 255}},
+            {"Label23", form->Label23, {2640, 4800, 615, 255}},
+            {"Label17", form->Label17, {4440, 5160, 735, 615}},
+            {"Label27", form->Label27, {5640, 5160, 735, 615}},
+            {"Check1", form->Check1, {7680, 4240, 180, 180}},
+            {"Check2", form->Check2, {7680, 4630, 180, 180}},
+            {"Option1", form->Option1, {9000, 4220, 180, 180}},
+            {"Option2", form->Option2, {9000, 4470, 180, 180}},
+            {"Option3", form->Option3, {9000, 4730, 180, 180}},
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 };
 

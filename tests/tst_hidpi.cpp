@@ -4,7 +4,6 @@
 #include "places/menu_places.h"
 #include "shared/core/text/programfolder.h"
 #include "shared/core/translucent/blend.h"
-#include "shared/core/translucent/blend.h"
 #include "shared/core/translucent/translucentwindow.h"
 #include "shared/core/twips.h"
 #include "tests/support/shownmenu.h"
@@ -42,11 +41,13 @@ private slots:
         test::FakeServices fakes;
         const auto menu = test::shownMenu(fakes);
         QVERIFY(menu);
-        QCOMPARE(menu->size(), QSize(702, 402));  // as at 100 %: the picture in its frame
+        // As at 100 %: the window is the picture box, the picture in its frame.
+        QCOMPARE(menu->size(), twipsRect(places::Mumain::Picture1).size());
+        const QSize picture = twipsRect(places::Mumain::Picture).size();
 
         const QPixmap back = menu->Picture1->pixmap();
         QCOMPARE(back.devicePixelRatio(), 2.0);
-        QCOMPARE(back.deviceIndependentSize(), QSizeF(700, 400));
+        QCOMPARE(back.deviceIndependentSize(), QSizeF(picture));
         QCOMPARE(rgb(back), sharpFile(QStringLiteral("mumain")));
 
         QCOMPARE(menu->Label2->geometry(), twipsRect(places::Mumain::Label2));

@@ -1,24 +1,15 @@
 // Kairel's menu bubble and about bubble: where they stand, what their buttons do, and the
 // about text read out once per run; both bubbles also on their own, without the main window.
 #include "kairel/form1.h"
-#include "kairel/form1.h"
 #include "kairel/form2.h"
-#include "kairel/form2.h"
-#include "kairel/form4.h"
 #include "kairel/form4.h"
 #include "places/kairel_places.h"
 #include "shared/core/bubble/bubbleform.h"
-#include "shared/core/bubble/bubbleform.h"
-#include "shared/core/text/programfolder.h"
 #include "shared/core/text/programfolder.h"
 #include "shared/core/twips.h"
-#include "shared/core/twips.h"
 #include "tests/support/clicks.h"
-#include "tests/support/clicks.h"
-#include "tests/support/fakes.h"
 #include "tests/support/fakes.h"
 #include "tests/support/pinnedplaces.h"
-#include "tests/tst_kairel_support.h"
 #include "tests/tst_kairel_support.h"
 
 #include <QtTest>

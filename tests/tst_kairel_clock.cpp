@@ -1,15 +1,10 @@
 // The clock text of the Korean 12-hour clock, the label that shows it, and how the set button
 // reads typed numbers.
 #include "kairel/alarmentry.h"
-#include "kairel/alarmentry.h"
 #include "kairel/clocktext.h"
-#include "kairel/clocktext.h"
-#include "kairel/glyphlabel.h"
 #include "kairel/glyphlabel.h"
 #include "places/kairel_places.h"
 #include "shared/core/koreanui.h"
-#include "shared/core/koreanui.h"
-#include "shared/core/twips.h"
 #include "shared/core/twips.h"
 
 #include <QtTest>

@@ -1,28 +1,17 @@
 // Kairel's main window driven as a user would: the start, the character's menu, collapsing,
 // the exit, the hand-over to Tavomi, the opening through the splash and the help tour.
 #include "kairel/form1.h"
-#include "kairel/form1.h"
-#include "kairel/form3.h"
 #include "kairel/form3.h"
 #include "kairel/form4.h"
-#include "kairel/form4.h"
 #include "kairel/form5.h"
-#include "kairel/form5.h"
-#include "kairel/form6.h"
 #include "kairel/form6.h"
 #include "places/kairel_places.h"
 #include "shared/core/hangul/hangultextbox.h"
-#include "shared/core/hangul/hangultextbox.h"
-#include "shared/core/text/programfolder.h"
 #include "shared/core/text/programfolder.h"
 #include "shared/core/twips.h"
-#include "shared/core/twips.h"
 #include "tests/support/clicks.h"
-#include "tests/support/clicks.h"
-#include "tests/support/fakes.h"
 #include "tests/support/fakes.h"
 #include "tests/support/pinnedplaces.h"
-#include "tests/tst_kairel_support.h"
 #include "tests/tst_kairel_support.h"
 
 #include <QGuiApplication>

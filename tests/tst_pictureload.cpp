@@ -2,16 +2,10 @@
 // copies when a file is missing, cut short or no picture, and the screens that show them.
 #include "places/kairel_places.h"
 #include "shared/core/bmpcheck.h"
-#include "shared/core/bmpcheck.h"
-#include "shared/core/picture.h"
 #include "shared/core/picture.h"
 #include "shared/core/pictureload.h"
-#include "shared/core/pictureload.h"
-#include "shared/core/text/programfolder.h"
 #include "shared/core/text/programfolder.h"
 #include "shared/core/translucent/blend.h"
-#include "shared/core/translucent/blend.h"
-#include "shared/core/translucent/translucentwindow.h"
 #include "shared/core/translucent/translucentwindow.h"
 
 #include <QBuffer>

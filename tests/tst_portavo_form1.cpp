@@ -3,19 +3,12 @@
 // picture.
 #include "places/portavo_places.h"
 #include "portavo/form1.h"
-#include "portavo/form1.h"
-#include "portavo/form2.h"
 #include "portavo/form2.h"
 #include "shared/core/text/programfolder.h"
-#include "shared/core/text/programfolder.h"
-#include "shared/core/twips.h"
 #include "shared/core/twips.h"
 #include "tests/support/clicks.h"
-#include "tests/support/clicks.h"
-#include "tests/support/fakes.h"
 #include "tests/support/fakes.h"
 #include "tests/support/pinnedplaces.h"
-#include "tests/support/unwritablefolder.h"
 #include "tests/support/unwritablefolder.h"
 
 #include <QFile>

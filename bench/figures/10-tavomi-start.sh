@@ -13,9 +13,9 @@ echo "Tavomi CPU, main menu, music playing: $(cpu_percent $tavomi 60) % of one c
 echo "   method: CPU time of all threads 60 s apart, the MIDI synthesis included (the dummy audio driver pulls the mix in real time), nobody touching the window"
 
 # "확인" on the help bubble (it lies over "option"), "option", then "배경음 끄기": the music stops.
-click_in "Form12" $(((120 + 487) / 15)) $(((1200 + 187) / 15))
-click_in "타자 프로그램" $(((8520 + 427) / 15)) $(((5520 + 127) / 15))
-click_in "타자 프로그램" $(((1320 + 90) / 15)) $(((3930 + 90) / 15))
+click_in "Form12" $(place bubbles Form12 asAssisPopup2)
+click_in "타자 프로그램" $(place menu Mumain Label10)
+click_in "타자 프로그램" $(place menu Mumain Check2)
 sleep 2
 first=$(($(wc -l <"$frames_log") + 1))
 echo "Tavomi idle CPU, main menu, music off: $(cpu_percent $tavomi 60) % of one core over 60 s (target <= 0.2 %)"

@@ -15,10 +15,10 @@ sleep 5
 
 # The background music off first ("확인" on the help bubble, "option", "배경음 끄기", "Back ->"):
 # its synthesis is measured with the main menu, these are the drills' own costs.
-click_in "Form12" 40 92
-click_in "타자 프로그램" 596 376
-click_in "타자 프로그램" 94 268
-click_in "타자 프로그램" 640 376
+click_in "Form12" $(place bubbles Form12 asAssisPopup2)
+click_in "타자 프로그램" $(place menu Mumain Label10)
+click_in "타자 프로그램" $(place menu Mumain Check2)
+click_in "타자 프로그램" $(place menu Mumain Label1)
 
 # Types KEYS five times, the line emptied in between, and prints a line a run: the CPU in percent
 # of one core while typing, and the keys a second achieved. xdotool waits half its delay after
@@ -46,19 +46,19 @@ typing_figures() {
     echo "   method: TAVOMI_KEY_STATS=1 makes the drill time each key from its arrival in the input box to the end of the first repaint that draws a mark (painted and sent to the display), in the same five runs"
 }
 
-click_in "타자 프로그램" 116 252   # "긴글연습"
-click_in "Form10" 168 88           # passage 1: "겨울이 물러가고 햇살이 ..."
-click_in "긴글" 216 132            # "GO click": the 10 ms mark refresh runs
+click_in "타자 프로그램" $(place menu Mumain Label13)  # "긴글연습"
+click_in "Form10" $(place drills Form10 Label1)       # passage 1: "겨울이 물러가고 햇살이 ..."
+click_in "긴글" $(place drills Form4 Label1)          # "GO click": the 10 ms mark refresh runs
 sleep 1
 echo "Long-text drill (Form4) started and idle: $(cpu_percent "$tavomi" 10) % of one core over 10 s (target < 3 %)"
 echo "   method: CPU time of all threads 10 s apart (their schedstat, or the process total of /proc/PID/stat when a thread ended meanwhile), four lines shown, 108 marks refreshed every 10 ms"
 first=$(($(wc -l <"$drills_log") + 1))
 runs=$(typing_runs "rudnfdl anffjrkrh go")  # 20 keys: 겨울이 물러가고 해
 typing_figures "Long-text drill (Form4)" "$runs" "$first"
-click_in "긴글" 628 376            # "Back ->"
+click_in "긴글" $(place drills Form4 Back)            # "Back ->"
 
-click_in "타자 프로그램" 120 229   # "짧은글 연습"
-click_in "짧은글" 628 324          # "GO click"
+click_in "타자 프로그램" $(place menu Mumain Label3)   # "짧은글 연습"
+click_in "짧은글" $(place drills Form3 Label16)        # "GO click"
 sleep 4                            # the character has read the sentence
 first=$(($(wc -l <"$drills_log") + 1))
 runs=$(typing_runs "qodnadpsms rmxdl djq")  # 20 keys: 배움에는 끝이 없

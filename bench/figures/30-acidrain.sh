@@ -14,10 +14,13 @@ tavomi=$started_pid
 sleep 4  # the splash, then the main menu
 
 read -r mx my < <(acidrain_window_origin "타자 프로그램")
-xdotool mousemove $((mx + 584)) $((my + 178)) click 1  # "산성비"
+read -r x y < <(place menu Mumain Label6)
+xdotool mousemove $((mx + x)) $((my + y)) click 1  # "산성비"
 read -r fx fy < <(acidrain_window_origin "산성비")
-xdotool mousemove $((fx + 584)) $((fy + 320)) click 1  # "초보자": the game lasts about 35 s
-xdotool mousemove $((fx + 440)) $((fy + 348)) click 1  # "GO"
+read -r x y < <(place acidrain Acidrain Option3)
+xdotool mousemove $((fx + x)) $((fy + y)) click 1  # "초보자": the game lasts about 35 s
+read -r x y < <(place acidrain Acidrain Label13)
+xdotool mousemove $((fx + x)) $((fy + y)) click 1  # "GO"
 sleep 1
 lines_before=$(wc -l <"$ticks_log")
 echo "Acid Rain CPU while the rain falls: $(cpu_percent $tavomi 10) % of one core over 10 s (target < 5 %)"

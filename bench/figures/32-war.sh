@@ -23,13 +23,13 @@ sleep 5  # the splash, then the main menu
 
 # The background music off first ("확인" on the help bubble, "option", "배경음 끄기", "Back ->"):
 # its synthesis is measured on its own with the main menu, this is the war's own cost.
-war_click "Form12" 40 92
-war_click "타자 프로그램" 596 376
-war_click "타자 프로그램" 94 268
-war_click "타자 프로그램" 640 376
-war_click "타자 프로그램" 572 221   # "전쟁"
-war_click "전쟁" 606 320           # "초보자"
-war_click "전쟁" 320 364           # "GO click"
+war_click "Form12" $(place bubbles Form12 asAssisPopup2)
+war_click "타자 프로그램" $(place menu Mumain Label10)
+war_click "타자 프로그램" $(place menu Mumain Check2)
+war_click "타자 프로그램" $(place menu Mumain Label1)
+war_click "타자 프로그램" $(place menu Mumain Label7)   # "전쟁"
+war_click "전쟁" $(place war Form7 Option3)             # "초보자"
+war_click "전쟁" $(place war Form7 Label14)             # "GO click"
 # Two soldiers and one enemy every two seconds: each soldier pushes the line 160 twips left, the
 # enemy (four characters with the blank left by the Space) 320 right, so the war goes on.
 (

@@ -5,12 +5,12 @@ ticks_log=$(mktemp)
 TAVOMI_TICK_STATS=1 start_program Tavomi "$ticks_log"
 tavomi=$started_pid
 sleep 5                              # the splash, then the main menu
-click_in "타자 프로그램" 592 264    # "단어잡기"
+click_in "타자 프로그램" $(place menu Mumain Label8)  # "단어잡기"
 lines_before=$(wc -l <"$ticks_log")
 # Three games, each started afresh with GO (new intervals for every slot timer; the time field
 # holds 100 s, so none ends while measured), 10 s of CPU each, from 1 s after GO.
 runs=$(for _ in 1 2 3; do
-    click_in "단어 잡기" 320 364   # "GO click"
+    click_in "단어 잡기" $(place wordcatch Form8 Label8)  # "GO click"
     sleep 0.5
     cpu_percent "$tavomi" 10; echo
 done)
@@ -19,6 +19,6 @@ echo "   method: CPU time of all threads 10 s apart (their schedstat, or the pro
 rates=$(tail -n +"$((lines_before + 1))" "$ticks_log" | awk '/^단어 잡기, 1000 ms timer: .* ticks\/s/ {print $(NF-1)}')
 echo "Word Catch clock ticks achieved: $(echo "$rates" | median) per second, median of $(echo "$rates" | wc -l) seconds (the clock asks for 1)"
 echo "   method: TAVOMI_TICK_STATS=1 makes every form timer count its ticks and print its rate to stderr about once a second (these are the clock's)"
-click_in "단어 잡기" 632 376        # "Back ->"
+click_in "단어 잡기" $(place wordcatch Form8 Back)    # "Back ->"
 stop_program "$tavomi"
 rm -f "$ticks_log"

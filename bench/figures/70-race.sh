@@ -8,10 +8,13 @@ tavomi=$started_pid
 sleep 4  # the splash, then the main menu
 
 read -r mx my < <(window_origin "타자 프로그램")
-xdotool mousemove $((mx + 584)) $((my + 308)) click 1  # "달리기"
+read -r x y < <(place menu Mumain Label9)
+xdotool mousemove $((mx + x)) $((my + y)) click 1  # "달리기"
 read -r fx fy < <(window_origin "달리기")
-xdotool mousemove $((fx + 606)) $((fy + 321)) click 1  # "초보자": the slowest runners take about 50 s
-xdotool mousemove $((fx + 320)) $((fy + 364)) click 1  # "GO click"
+read -r x y < <(place race Form9 Option3)
+xdotool mousemove $((fx + x)) $((fy + y)) click 1  # "초보자": the slowest runners take about 50 s
+read -r x y < <(place race Form9 Label17)
+xdotool mousemove $((fx + x)) $((fy + y)) click 1  # "GO click"
 sleep 1
 race_lines_before=$(wc -l <"$race_ticks")
 echo "Running race CPU while the runners run: $(cpu_percent $tavomi 10) % of one core over 10 s (target ≤ 5 %)"

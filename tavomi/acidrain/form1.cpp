@@ -1,6 +1,7 @@
 // Acid Rain (산성비): seven words fall, the player types them away before they land.
 #include "tavomi/acidrain/form1.h"
 
+#include "places/acidrain_places.h"
 #include "shared/core/koreanui.h"
 #include "shared/core/text/itemreader.h"
 #include "shared/core/twips.h"
@@ -14,9 +15,10 @@
 namespace suite::tavomi {
 namespace {
 
-constexpr std::array<int, Form1::Slots> SlotLeft{240, 1680, 3120, 4560, 6000, 7440, 8760};
-constexpr int SlotWidth = 1215;
-constexpr int SlotHeight = 375;
+using Places = places::Acidrain;
+// Where each word falls from: its slot at the top of the form.
+constexpr std::array<QRect, Form1::Slots> Slot{Places::Label1_0, Places::Label1_1, Places::Label1_2, Places::Label1_3,
+                                               Places::Label1_4, Places::Label1_5, Places::Label1_6};
 constexpr int KoreanCount = 200;
 constexpr int EnglishCount = 100;
 
@@ -51,14 +53,14 @@ private:
 
 ModeScreen::Layout gameLayout()
 {
-    return {QStringLiteral("산성비"), 10500, 6000, QStringLiteral("\\image\\acidrain.bmp"),
-            QRect(9000, 5280, 855, 735), ReturnOrder::MenuUnloadStop, true};
+    return {QStringLiteral("산성비"), Places::Picture.width(), Places::Picture.height(),
+            QStringLiteral("\\image\\acidrain.bmp"), Places::Back, ReturnOrder::MenuUnloadStop, true};
 }
 
 QPushButton* modeButton(QWidget* parent, const QRect& twips, const QString& caption, const QColor& back)
 {
     auto* button = new QPushButton(caption, parent);
-    button->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    button->setGeometry(twipsRect(twips));
     button->setFont(screenFont(QStringLiteral("굴림"), 11.25, true));
     button->setStyleSheet(QStringLiteral("background-color: %1").arg(back.name()));
     button->setFocusPolicy(Qt::NoFocus);
@@ -72,14 +74,14 @@ Form1::Form1(ScreenHost& menu) : ModeScreen(menu, gameLayout()), round_(menu.ser
     Label6 = Back;
 
     Line1 = new QFrame(this);
-    Line1->setGeometry(0, px(3720), px(10440), 1);
+    Line1->setGeometry(twipsRect(Places::Line1));
     Line1->setStyleSheet(QStringLiteral("background-color: black"));
     Line1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const QFont word = screenFont(QStringLiteral("돋움"), 12);
     for (size_t i = 0; i < Label1.size(); ++i) {
         auto* slot = new FallingWord(this);
-        slot->setGeometry(twipsRect(SlotLeft[i], 0, SlotWidth, SlotHeight));
+        slot->setGeometry(twipsRect(Slot[i]));
         slot->setFont(word);
         slot->hide();
         Label1[i] = slot;
@@ -87,45 +89,45 @@ Form1::Form1(ScreenHost& menu) : ModeScreen(menu, gameLayout()), round_(menu.ser
 
     const QFont counterFont = screenFont(QStringLiteral("굴림"), 11.25, true);
     const QFont plain = screenFont(QStringLiteral("굴림"), 12);
-    Label2 = newLabel(this, QRect(360, 4320, 1335, 375), QStringLiteral("맞은 갯수 : "), counterFont);
-    Label4 = newLabel(this, QRect(1680, 4320, 615, 255), QStringLiteral("0"), counterFont);
-    Label3 = newLabel(this, QRect(360, 4680, 1335, 375), QStringLiteral("남은 갯수 : "), counterFont);
-    Label5 = newLabel(this, QRect(1680, 4680, 495, 375), QStringLiteral("10"), counterFont);
-    Label8 = newLabel(this, QRect(360, 5040, 855, 495), QStringLiteral("입력 :"), plain);
-    Label7 = newLabel(this, QRect(1200, 5040, 1335, 495), {}, plain);
-    Label10 = newLabel(this, QRect(1320, 5400, 975, 375), {}, screenFont(QStringLiteral("굴림"), 12, true));
+    Label2 = newLabel(this, Places::Label2, QStringLiteral("맞은 갯수 : "), counterFont);
+    Label4 = newLabel(this, Places::Label4, QStringLiteral("0"), counterFont);
+    Label3 = newLabel(this, Places::Label3, QStringLiteral("남은 갯수 : "), counterFont);
+    Label5 = newLabel(this, Places::Label5, QStringLiteral("10"), counterFont);
+    Label8 = newLabel(this, Places::Label8, QStringLiteral("입력 :"), plain);
+    Label7 = newLabel(this, Places::Label7, {}, plain);
+    Label10 = newLabel(this, Places::Label10, {}, screenFont(QStringLiteral("굴림"), 12, true));
     Label10->setAlignment(Qt::AlignCenter);
 
     Text1 = new HangulTextBox(this);
-    Text1->setGeometry(twipsRect(3840, 3960, 2775, 435));
+    Text1->setGeometry(twipsRect(Places::Text1));
     Text1->setFont(screenFont(QStringLiteral("바탕체"), 12, true));
     Text1->setStyleSheet(QStringLiteral("background-color: #e0e0e0"));
     Text1->onKeyPress = [this](int& keyAscii) { Text1KeyPress(keyAscii); };
 
-    Label11 = new HotSpot(this, QRect(4200, 4920, 615, 615));
-    Label12 = new HotSpot(this, QRect(5040, 4920, 735, 735));
-    Label13 = new HotSpot(this, QRect(6240, 4920, 735, 615));
-    Label9 = new HotSpot(this, QRect(7920, 5640, 975, 375));
+    Label11 = new HotSpot(this, Places::Label11);
+    Label12 = new HotSpot(this, Places::Label12);
+    Label13 = new HotSpot(this, Places::Label13);
+    Label9 = new HotSpot(this, Places::Label9);
     connect(Label11, &HotSpot::clicked, this, &Form1::Label11Click);
     connect(Label12, &HotSpot::clicked, this, &Form1::Label12Click);
     connect(Label13, &HotSpot::clicked, this, &Form1::Label13Click);
     connect(Label9, &HotSpot::clicked, this, &Form1::Label9Click);
 
-    const auto option = [this](int top) {
+    const auto option = [this](const QRect& place) {
         auto* button = new QRadioButton(this);
-        button->setGeometry(twipsRect(8680, top, 180, 180));
+        button->setGeometry(twipsRect(place));
         button->setStyleSheet(QStringLiteral("background-color: #c0c0c0"));
         button->setFocusPolicy(Qt::NoFocus);
         return button;
     };
-    Option1 = option(4210);
-    Option2 = option(4470);
-    Option3 = option(4720);
+    Option1 = option(Places::Option1);
+    Option2 = option(Places::Option2);
+    Option3 = option(Places::Option3);
     Option2->setChecked(true);
 
     // Below the visible area: their enabled flags remember which list the words come from.
-    Command5 = modeButton(this, QRect(840, 6600, 2415, 615), QStringLiteral("한글 타자"), QColor(0xFF, 0xC0, 0xC0));
-    Command6 = modeButton(this, QRect(3600, 6600, 2535, 615), QStringLiteral("영문 타자"), QColor(0xC0, 0xFF, 0xFF));
+    Command5 = modeButton(this, Places::Command5, QStringLiteral("한글 타자"), QColor(0xFF, 0xC0, 0xC0));
+    Command6 = modeButton(this, Places::Command6, QStringLiteral("영문 타자"), QColor(0xC0, 0xFF, 0xFF));
 
     // The choice lock runs for the window's life; the rain from the start of a game.
     const auto timer = [this](AcidRainRound::Step step, void (Form1::*tick)()) {

@@ -1,6 +1,7 @@
 // The typing program's help bubble: one line of help beside the character, and its two ways out.
 #include "tavomi/menu/form12.h"
 
+#include "places/bubbles_places.h"
 #include "shared/core/bubble/bubbleform.h"
 #include "shared/core/raiseonpress.h"
 
@@ -9,12 +10,14 @@
 namespace suite::tavomi {
 namespace {
 
+using Places = places::Form12;
 const quint32 LightYellow = 12648447;
 
 }  // namespace
 
 Form12::Form12(WaysOut& waysOut)
-    : BubbleWindow(2445, 1995, QRect(0, 0, 2415, 2055), bgrColor(LightYellow)), waysOut_(waysOut)
+    : BubbleWindow(Places::Window.width(), Places::Window.height(), Places::asBubbleForm1, bgrColor(LightYellow)),
+      waysOut_(waysOut)
 {
     setWindowTitle(QStringLiteral("Form12"));
     // Beside the character, but not above the program's own windows: on a small screen it would
@@ -23,9 +26,9 @@ Form12::Form12(WaysOut& waysOut)
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
     raiseOnPress(*this);
     Label1 = addRightClickHint(bgrColor(0x00FF00FF), bgrColor(0x00C0FFFF));
-    asAssisPopup1 = addButton(QRect(600, 720, 1215, 375), QStringLiteral("메인"));
-    asAssisPopup2 = addButton(QRect(120, 1200, 975, 375), QStringLiteral("확인"));
-    asAssisPopup3 = addButton(QRect(1320, 1200, 975, 375), QStringLiteral("종료"));
+    asAssisPopup1 = addButton(Places::asAssisPopup1, QStringLiteral("메인"));
+    asAssisPopup2 = addButton(Places::asAssisPopup2, QStringLiteral("확인"));
+    asAssisPopup3 = addButton(Places::asAssisPopup3, QStringLiteral("종료"));
     connect(asAssisPopup1, &BubbleButton::clicked, this, &Form12::asAssisPopup1Click);
     connect(asAssisPopup2, &BubbleButton::clicked, this, &Form12::asAssisPopup2Click);
     connect(asAssisPopup3, &BubbleButton::clicked, this, &Form12::asAssisPopup3Click);

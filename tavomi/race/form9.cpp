@@ -1,6 +1,7 @@
 // The running race (달리기): six runners, the sixth thrown forward by the words the player types.
 #include "tavomi/race/form9.h"
 
+#include "places/race_places.h"
 #include "shared/core/koreanui.h"
 #include "shared/core/pictureload.h"
 #include "shared/core/smallbox.h"
@@ -14,11 +15,12 @@
 namespace suite::tavomi {
 namespace {
 
-constexpr std::array<int, Form9::Runners> RunnerTop{360, 840, 1320, 1800, 2280, 2760};
-constexpr std::array<int, Form9::Runners> PlaceTop{600, 1030, 1450, 1900, 2320, 2770};
-constexpr std::array<int, Form9::Runners> TimeTop{840, 1200, 1680, 2150, 2530, 3010};
-constexpr int RunnerSize = 480;
-constexpr int MarkLeft = 8520;
+using Places = places::Form9;
+// Each runner's finishing place and time, lane by lane.
+constexpr std::array<QRect, Form9::Runners> PlaceMark{Places::Label3, Places::Label4, Places::Label5,
+                                                      Places::Label6, Places::Label7, Places::Label8};
+constexpr std::array<QRect, Form9::Runners> TimeMark{Places::Label11, Places::Label12, Places::Label13,
+                                                     Places::Label14, Places::Label15, Places::Label16};
 
 const QString WordFile = QStringLiteral("\\txt\\타자글.txt");
 const QString Title = QStringLiteral("Tavomi");  // the program's title on its message boxes
@@ -28,8 +30,8 @@ const QString VictoryAnimation = QStringLiteral("Congratulate_2");
 
 ModeScreen::Layout raceLayout()
 {
-    return {QStringLiteral("달리기"), 10500, 6000, QStringLiteral("\\image\\form9.bmp"),
-            QRect(9000, 5280, 975, 735), ReturnOrder::StopMenuUnload, true};
+    return {QStringLiteral("달리기"), Places::Picture.width(), Places::Picture.height(),
+            QStringLiteral("\\image\\form9.bmp"), Places::Back, ReturnOrder::StopMenuUnload, true};
 }
 
 QString framePath(int runner, int frame)
@@ -71,7 +73,7 @@ void setShown(QWidget* widget, bool shown)
 
 RunnerPicture::RunnerPicture(QWidget* parent, const QRect& twips) : QWidget(parent)
 {
-    setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    setGeometry(twipsRect(twips));
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -97,26 +99,25 @@ Form9::Form9(ScreenHost& menu) : ModeScreen(menu, raceLayout()), round_(menu.ser
     Label10 = Back;
 
     const QFont mark = screenFont(QStringLiteral("굴림"), 24);
-    Label28[0] = newLabel(this, QRect(2750, 600, 495, 375), QStringLiteral("1"), mark);
-    Label28[2] = newLabel(this, QRect(3120, 1020, 495, 495), QStringLiteral("2"), mark);
-    Label28[1] = newLabel(this, QRect(3540, 1440, 495, 495), QStringLiteral("3"), mark);
-    Label28[3] = newLabel(this, QRect(3920, 1910, 495, 375), QStringLiteral("4"), mark);
-    Label28[5] = newLabel(this, QRect(4320, 2320, 495, 495), QStringLiteral("5"), mark);
-    Label28[4] = newLabel(this, QRect(4800, 2770, 1215, 495), QStringLiteral("Player"),
+    Label28[0] = newLabel(this, Places::Label28_0, QStringLiteral("1"), mark);
+    Label28[2] = newLabel(this, Places::Label28_2, QStringLiteral("2"), mark);
+    Label28[1] = newLabel(this, Places::Label28_1, QStringLiteral("3"), mark);
+    Label28[3] = newLabel(this, Places::Label28_3, QStringLiteral("4"), mark);
+    Label28[5] = newLabel(this, Places::Label28_5, QStringLiteral("5"), mark);
+    Label28[4] = newLabel(this, Places::Label28_4, QStringLiteral("Player"),
                           screenFont(QStringLiteral("굴림"), 20.25));
 
     loadFrames();
     for (int i = 0; i < Runners; ++i) {
-        auto* picture = new RunnerPicture(this, QRect(RaceRound::StartLine, RunnerTop[static_cast<size_t>(i)],
-                                                      RunnerSize, RunnerSize));
+        auto* picture = new RunnerPicture(this, runnerAtStart(i));
         picture->setFrame(frame(i, 1));
         Image[static_cast<size_t>(i + 1)] = picture;
     }
 
     const QFont small = screenFont(QStringLiteral("굴림"), 8.25);
     for (size_t i = 0; i < places_.size(); ++i) {
-        places_[i] = newLabel(this, QRect(MarkLeft, PlaceTop[i], 495, 255), {}, small);
-        times_[i] = newLabel(this, QRect(MarkLeft, TimeTop[i], 495, 255), {}, small);
+        places_[i] = newLabel(this, PlaceMark[i], {}, small);
+        times_[i] = newLabel(this, TimeMark[i], {}, small);
         places_[i]->hide();
         times_[i]->hide();
     }
@@ -126,48 +127,48 @@ Form9::Form9(ScreenHost& menu) : ModeScreen(menu, raceLayout()), round_(menu.ser
     Label14 = times_[3], Label15 = times_[4], Label16 = times_[5];
 
     const QFont word = screenFont(QStringLiteral("굴림"), 11.25);
-    Label2 = newLabel(this, QRect(4080, 3930, 735, 375), QStringLiteral("단어 :"), word);
-    Label1 = newLabel(this, QRect(4920, 3930, 1935, 375), {}, word);
+    Label2 = newLabel(this, Places::Label2, QStringLiteral("단어 :"), word);
+    Label1 = newLabel(this, Places::Label1, {}, word);
     Label1->hide();
 
     Text1 = new HangulTextBox(this);
-    Text1->setGeometry(twipsRect(3960, 4560, 2805, 435));
+    Text1->setGeometry(twipsRect(Places::Text1));
     Text1->setFont(word);
     Text1->setEnabled(false);
     Text1->onKeyPress = [this](int& keyAscii) { Text1KeyPress(keyAscii); };
 
-    Label9 = newLabel(this, QRect(360, 5040, 2895, 735), round_.commentary(), screenFont(QStringLiteral("굴림"), 9.75));
+    Label9 = newLabel(this, Places::Label9, round_.commentary(), screenFont(QStringLiteral("굴림"), 9.75));
 
     const QFont board = screenFont(QStringLiteral("굴림"), 9);
-    Label18 = centred(newLabel(this, QRect(360, 4200, 855, 255), QStringLiteral("상급자"), board));
-    Label19 = centred(newLabel(this, QRect(1440, 4200, 855, 255), QStringLiteral("중급자"), board));
-    Label20 = centred(newLabel(this, QRect(2520, 4200, 855, 255), QStringLiteral("초급자"), board));
-    Label24 = centred(newLabel(this, QRect(480, 4440, 735, 255), {}, board));
-    Label25 = centred(newLabel(this, QRect(1440, 4440, 855, 255), {}, board));
-    Label26 = centred(newLabel(this, QRect(2520, 4440, 855, 255), {}, board));
-    Label21 = centred(newLabel(this, QRect(480, 4800, 615, 255), QStringLiteral("99"), board));
-    Label22 = centred(newLabel(this, QRect(1560, 4800, 495, 255), QStringLiteral("99"), board));
-    Label23 = centred(newLabel(this, QRect(2640, 4800, 615, 255), QStringLiteral("99"), board));
+    Label18 = centred(newLabel(this, Places::Label18, QStringLiteral("상급자"), board));
+    Label19 = centred(newLabel(this, Places::Label19, QStringLiteral("중급자"), board));
+    Label20 = centred(newLabel(this, Places::Label20, QStringLiteral("초급자"), board));
+    Label24 = centred(newLabel(this, Places::Label24, {}, board));
+    Label25 = centred(newLabel(this, Places::Label25, {}, board));
+    Label26 = centred(newLabel(this, Places::Label26, {}, board));
+    Label21 = centred(newLabel(this, Places::Label21, QStringLiteral("99"), board));
+    Label22 = centred(newLabel(this, Places::Label22, QStringLiteral("99"), board));
+    Label23 = centred(newLabel(this, Places::Label23, QStringLiteral("99"), board));
     recordTimes_ = {Label21, Label22, Label23};
     recordHolders_ = {Label24, Label25, Label26};
     for (QLabel* time : recordTimes_)
         time->hide();
 
-    Label17 = new HotSpot(this, QRect(4440, 5160, 735, 615));
-    Label27 = new HotSpot(this, QRect(5640, 5160, 735, 615));
+    Label17 = new HotSpot(this, Places::Label17);
+    Label27 = new HotSpot(this, Places::Label27);
     connect(Label17, &HotSpot::clicked, this, &Form9::Label17Click);
     connect(Label27, &HotSpot::clicked, this, &Form9::Label27Click);
 
-    Check1 = smallBox<QCheckBox>(this, 7680, 4240);
-    Check2 = smallBox<QCheckBox>(this, 7680, 4630);
+    Check1 = smallBox<QCheckBox>(this, Places::Check1);
+    Check2 = smallBox<QCheckBox>(this, Places::Check2);
     Check1->setChecked(true);
     // Only one of the two is read aloud: the word or the commentary.
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) { if (on) Check2->setChecked(false); });
     connect(Check2, &QCheckBox::toggled, this, [this](bool on) { if (on) Check1->setChecked(false); });
 
-    Option1 = smallBox<QRadioButton>(this, 9000, 4220);
-    Option2 = smallBox<QRadioButton>(this, 9000, 4470);
-    Option3 = smallBox<QRadioButton>(this, 9000, 4730);
+    Option1 = smallBox<QRadioButton>(this, Places::Option1);
+    Option2 = smallBox<QRadioButton>(this, Places::Option2);
+    Option3 = smallBox<QRadioButton>(this, Places::Option3);
     for (QRadioButton* option : {Option1, Option2, Option3})
         connect(option, &QRadioButton::toggled, this, &Form9::chooseDifficulty);
     Option2->setChecked(true);

@@ -36,6 +36,14 @@ class Form9 : public ModeScreen {
     Q_OBJECT
 public:
     static constexpr int Runners = RaceRound::Runners;
+    // Where a runner's picture stands when the race opens, in twips: at the start line, the
+    // lanes one runner's height apart from the first.
+    static constexpr int RunnerSize = 480;
+    static constexpr int FirstLaneTop = 360;
+    static constexpr QRect runnerAtStart(int runner)
+    {
+        return {RaceRound::StartLine, FirstLaneTop + RunnerSize * runner, RunnerSize, RunnerSize};
+    }
 
     explicit Form9(ScreenHost& menu);
 

@@ -1,6 +1,7 @@
 // War (전쟁): typed words march as soldiers and push the front line.
 #include "tavomi/war/form7.h"
 
+#include "places/war_places.h"
 #include "shared/core/koreanui.h"
 #include "shared/core/smallbox.h"
 #include "shared/core/text/itemreader.h"
@@ -12,6 +13,7 @@
 namespace suite::tavomi {
 namespace {
 
+using Places = places::Form7;
 constexpr std::array<int, Form7::Units> UnitTop{120, 600, 960, 1440, 1800, 2400, 2760, 3120, 240, 1080, 2160, 3240};
 constexpr std::array<int, Form7::Enemies> EnemyTop{960, 2640};
 constexpr int LineHeight = 3735;
@@ -21,8 +23,8 @@ const QString Title = QStringLiteral("Tavomi");  // the program's title on its m
 
 ModeScreen::Layout warLayout()
 {
-    return {QStringLiteral("전쟁"), 10500, 6000, QStringLiteral("\\image\\form7.bmp"), QRect(9000, 5280, 855, 735),
-            ReturnOrder::MenuUnloadStop, true};
+    return {QStringLiteral("전쟁"), Places::Picture.width(), Places::Picture.height(),
+            QStringLiteral("\\image\\form7.bmp"), Places::Back, ReturnOrder::MenuUnloadStop, true};
 }
 
 QFont gulim(double points, bool bold = false) { return screenFont(QStringLiteral("굴림"), points, bold); }
@@ -62,11 +64,11 @@ Form7::Form7(ScreenHost& menu) : ModeScreen(menu, warLayout()), round_(menu.serv
         Label13[static_cast<size_t>(j)] =
             soldier(this, WarRound::EnemyFirst, EnemyTop[static_cast<size_t>(j)], 1020, 420, QColor(0xb0, 0x12, 0x12));
 
-    Label3 = newLabel(this, QRect(4080, 3960, 975, 375), QStringLiteral("단 어 :"), gulim(12, true));
-    Label2 = newLabel(this, QRect(5040, 3960, 1815, 375), {}, gulim(12, true));
+    Label3 = newLabel(this, Places::Label3, QStringLiteral("단 어 :"), gulim(12, true));
+    Label2 = newLabel(this, Places::Label2, {}, gulim(12, true));
 
     Text1 = new HangulTextBox(this);
-    Text1->setGeometry(twipsRect(3990, 4550, 2700, 370));
+    Text1->setGeometry(twipsRect(Places::Text1));
     Text1->setFrame(false);
     Text1->setFont(gulim(11.25, true));
     QPalette box = Text1->palette();
@@ -75,23 +77,23 @@ Form7::Form7(ScreenHost& menu) : ModeScreen(menu, warLayout()), round_(menu.serv
     Text1->setPalette(box);
     Text1->onKeyPress = [this](int& keyAscii) { Text1KeyPress(keyAscii); };
 
-    Label4 = newLabel(this, QRect(480, 5040, 735, 375), QStringLiteral("점수 :"), gulim(12, true));
-    Label5 = newLabel(this, QRect(1200, 5040, 855, 375), QStringLiteral("0"), gulim(12, true));
-    Label9 = newLabel(this, QRect(480, 4320, 615, 255), QStringLiteral("확 인 :"), gulim(9));
-    Label8 = newLabel(this, QRect(1080, 4320, 735, 255), {}, gulim(9));
-    Label7 = newLabel(this, QRect(480, 4680, 855, 375), QStringLiteral("확 인 :"), gulim(9.75));
-    Label6 = newLabel(this, QRect(1080, 4680, 735, 375), {}, gulim(9.75));
-    Label10 = newLabel(this, QRect(2160, 4200, 1095, 255), QStringLiteral("적군의 병력"), gulim(9));
-    Label12 = newLabel(this, QRect(2400, 4440, 735, 255), {}, gulim(9));
-    Label11 = newLabel(this, QRect(2040, 4680, 1455, 975), {}, gulim(9));
+    Label4 = newLabel(this, Places::Label4, QStringLiteral("점수 :"), gulim(12, true));
+    Label5 = newLabel(this, Places::Label5, QStringLiteral("0"), gulim(12, true));
+    Label9 = newLabel(this, Places::Label9, QStringLiteral("확 인 :"), gulim(9));
+    Label8 = newLabel(this, Places::Label8, {}, gulim(9));
+    Label7 = newLabel(this, Places::Label7, QStringLiteral("확 인 :"), gulim(9.75));
+    Label6 = newLabel(this, Places::Label6, {}, gulim(9.75));
+    Label10 = newLabel(this, Places::Label10, QStringLiteral("적군의 병력"), gulim(9));
+    Label12 = newLabel(this, Places::Label12, {}, gulim(9));
+    Label11 = newLabel(this, Places::Label11, {}, gulim(9));
 
-    Label14 = new HotSpot(this, QRect(4440, 5160, 735, 615));
-    Label15 = new HotSpot(this, QRect(5640, 5160, 615, 615));
+    Label14 = new HotSpot(this, Places::Label14);
+    Label15 = new HotSpot(this, Places::Label15);
     connect(Label14, &HotSpot::clicked, this, &Form7::Label14Click);
     connect(Label15, &HotSpot::clicked, this, &Form7::Label15Click);
 
-    Check1 = smallBox<QCheckBox>(this, 7680, 4230);
-    Check2 = smallBox<QCheckBox>(this, 7680, 4640);
+    Check1 = smallBox<QCheckBox>(this, Places::Check1);
+    Check2 = smallBox<QCheckBox>(this, Places::Check2);
     Check1->setChecked(true);
     // The two speech boxes exclude each other, yet both may be left unchecked.
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
@@ -102,9 +104,9 @@ Form7::Form7(ScreenHost& menu) : ModeScreen(menu, warLayout()), round_(menu.serv
         if (on)
             Check1->setChecked(false);
     });
-    Option1 = smallBox<QRadioButton>(this, 9000, 4230);
-    Option2 = smallBox<QRadioButton>(this, 9000, 4470);
-    Option3 = smallBox<QRadioButton>(this, 9000, 4710);
+    Option1 = smallBox<QRadioButton>(this, Places::Option1);
+    Option2 = smallBox<QRadioButton>(this, Places::Option2);
+    Option3 = smallBox<QRadioButton>(this, Places::Option3);
     Option2->setChecked(true);
 
     mid11 = menu_.services().sound.newPlayer(QStringLiteral("mid11"));

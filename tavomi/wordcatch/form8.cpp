@@ -1,6 +1,7 @@
 // Word Catch (단어 잡기): sixteen words bob up and down, the player catches them against the clock.
 #include "tavomi/wordcatch/form8.h"
 
+#include "places/wordcatch_places.h"
 #include "shared/core/koreanui.h"
 #include "shared/core/text/itemreader.h"
 #include "shared/core/twips.h"
@@ -11,7 +12,9 @@
 namespace suite::tavomi {
 namespace {
 
-constexpr std::array<int, 4> SlotLeft{1440, 3720, 5880, 8040};  // by column
+using Places = places::Form8;
+// The words' lanes, by column; each word stands at its height in the round.
+constexpr std::array<int, 4> SlotLeft{1440, 3720, 5880, 8040};
 constexpr int SlotWidth = 1215;
 constexpr int SlotHeight = 375;
 constexpr int WordCount = 200;
@@ -21,8 +24,8 @@ const QString Title = QStringLiteral("Tavomi");  // the program's title on its m
 
 ModeScreen::Layout gameLayout()
 {
-    return {QStringLiteral("단어 잡기"), 10500, 6000, QStringLiteral("\\image\\form8.bmp"),
-            QRect(9000, 5280, 975, 735), ReturnOrder::StopMenuUnload, false};
+    return {QStringLiteral("단어 잡기"), Places::Picture.width(), Places::Picture.height(),
+            QStringLiteral("\\image\\form8.bmp"), Places::Back, ReturnOrder::StopMenuUnload, false};
 }
 
 }  // namespace
@@ -48,19 +51,19 @@ Form8::Form8(ScreenHost& menu) : ModeScreen(menu, gameLayout()), round_(menu.ser
     }
 
     const QFont counter = screenFont(QStringLiteral("굴림"), 11.25);
-    Label2 = newLabel(this, QRect(480, 4440, 1335, 375), QStringLiteral("맞은 갯수 :"), counter);
-    Label3 = newLabel(this, QRect(1800, 4440, 735, 375), QStringLiteral("0"), counter);
-    Label9 = newLabel(this, QRect(480, 4800, 1215, 375), QStringLiteral("남은 시간 :"), counter);
-    Label5 = newLabel(this, QRect(1800, 4800, 735, 375), {}, counter);
+    Label2 = newLabel(this, Places::Label2, QStringLiteral("맞은 갯수 :"), counter);
+    Label3 = newLabel(this, Places::Label3, QStringLiteral("0"), counter);
+    Label9 = newLabel(this, Places::Label9, QStringLiteral("남은 시간 :"), counter);
+    Label5 = newLabel(this, Places::Label5, {}, counter);
 
     Text1 = new HangulTextBox(this);
-    Text1->setGeometry(twipsRect(3870, 4170, 3255, 460));
+    Text1->setGeometry(twipsRect(Places::Text1));
     Text1->setFont(screenFont(QStringLiteral("굴림"), 12));
     Text1->onKeyPress = [this](int& keyAscii) { Text1KeyPress(keyAscii); };
 
-    Label4 = newLabel(this, QRect(9000, 4270, 135, 375), QStringLiteral(":"), counter);
+    Label4 = newLabel(this, Places::Label4, QStringLiteral(":"), counter);
     Text2 = new QLineEdit(QStringLiteral("100"), this);
-    Text2->setGeometry(twipsRect(9120, 4280, 615, 330));
+    Text2->setGeometry(twipsRect(Places::Text2));
     Text2->setFrame(false);
     Text2->setFont(counter);
     QPalette field = Text2->palette();
@@ -68,8 +71,8 @@ Form8::Form8(ScreenHost& menu) : ModeScreen(menu, gameLayout()), round_(menu.ser
     field.setColor(QPalette::Text, Qt::black);
     Text2->setPalette(field);
 
-    Label8 = new HotSpot(this, QRect(4440, 5160, 735, 615));
-    Label6 = new HotSpot(this, QRect(5640, 5160, 735, 615));
+    Label8 = new HotSpot(this, Places::Label8);
+    Label6 = new HotSpot(this, Places::Label6);
     connect(Label8, &HotSpot::clicked, this, &Form8::Label8Click);
     connect(Label6, &HotSpot::clicked, this, &Form8::Label6Click);
     Label8->raise();

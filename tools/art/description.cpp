@@ -197,9 +197,37 @@ private:
                 found.append({it.key(), it.value()});
             for (const auto &[control, twips] : found)
                 addPlace(screen, control, twips.toArray());
+            // The screen's window is its whole picture.
+            const QJsonArray size = raw.value("size").toArray();
+            if (!raw.contains("panelOf") && !found.isEmpty() && size.size() == 2)
+                addPlace(screen, QStringLiteral("Picture"),
+                         {0, 0, size.at(0).toInt() * TwipsPerPixel, size.at(1).toInt() * TwipsPerPixel});
         }
         where_.clear();
     }
+
+public:
+    // The places of screens drawn nowhere, such as a help bubble: {"form12": {"Window": [...]}}.
+    void placesOfUndrawnScreens(const QJsonObject &screens)
+    {
+        for (auto screen = screens.begin(); screen != screens.end(); ++screen) {
+            where_ = screen.key();
+            if (screenOf_.contains(where_) || std::any_of(tables.cbegin(), tables.cend(), [&](const PlaceTable &t) {
+                    return t.screen == where_;
+                })) {
+                fail(QStringLiteral("the screen is drawn here: its places go with its picture"));
+                return;
+            }
+            const QJsonObject places = screen.value().toObject();
+            if (places.isEmpty())
+                fail(QStringLiteral("a screen drawn nowhere lists its places"));
+            for (auto it = places.begin(); it != places.end(); ++it)
+                addPlace(where_, it.key(), it.value().toArray());
+        }
+        where_.clear();
+    }
+
+private:
 
     void addPlace(const QString &screen, const QString &control, const QJsonArray &twips)
     {
@@ -219,24 +247,6 @@ private:
         }
         table->places.append({control, QRect(twips.at(0).toInt(), twips.at(1).toInt(), twips.at(2).toInt(),
                                              twips.at(3).toInt())});
-    }
-
-public:
-    // The tables of windows drawn by no picture of their own name (a bubble, or a window whose
-    // picture's name names no C++ struct): {"screen": {"Control": [left, top, width, height]}}.
-    void windowPlaces(const QJsonObject &windows)
-    {
-        for (auto window = windows.begin(); window != windows.end(); ++window) {
-            where_ = window.key();
-            if (screenOf_.contains(where_))
-                fail(QStringLiteral("a picture of the same name holds its places"));
-            const QJsonObject places = window.value().toObject();
-            if (places.isEmpty())
-                fail(QStringLiteral("no places"));
-            for (auto it = places.begin(); it != places.end(); ++it)
-                addPlace(where_, it.key(), it.value().toArray());
-        }
-        where_.clear();
     }
 
 private:
@@ -439,11 +449,11 @@ Description parseDescription(const QByteArray &json, const QByteArray &theme)
     if (d.error.isEmpty() && reader.error.isEmpty())
         d.pictures = reader.pictures(root.value("pictures").toArray());
     if (d.error.isEmpty() && reader.error.isEmpty())
-        reader.windowPlaces(root.value("places").toObject());
+        reader.placesOfUndrawnScreens(root.value("places").toObject());
     d.places = reader.tables;
     if (d.error.isEmpty())
         d.error = reader.error;
-    if (d.error.isEmpty() && d.pictures.isEmpty())
+    if (d.error.isEmpty() && d.pictures.isEmpty() && !root.contains("places"))
         d.error = QStringLiteral("no pictures");
     if (!d.error.isEmpty()) {
         d.pictures.clear();

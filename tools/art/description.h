@@ -11,9 +11,9 @@
 namespace suite::art {
 
 // Where the controls of one screen lie, in twips, by the names the screen gives them: the items
-// marked with a "control", and the "places" of controls drawn nowhere. A panel shown over a
-// screen ("panelOf") adds its controls to that screen's table. A window drawn by no picture of
-// its own name has its table in the description's top-level "places", after the pictures'.
+// marked with a "control", and the "places" of controls drawn nowhere, with "Picture", the whole
+// picture in twips. A panel shown over a screen ("panelOf") adds its controls to that screen's
+// table. A screen drawn nowhere has its table in the description's own "places".
 struct PlaceTable {
     QString screen;  // the name of the screen's whole picture
     QList<std::pair<QString, QRect>> places;
