@@ -384,6 +384,12 @@ private slots:
             {"Label1", QRect(2400, 1500, 450, 300)}, {"Check2", QRect(150, 600, 180, 180)},
         };
         QCOMPARE(d.places.at(0).places, places);
+        // A window drawn by no picture has its own table, after the pictures' tables.
+        QCOMPARE(d.places.at(1).screen, QStringLiteral("menu-bubble"));
+        const QList<std::pair<QString, QRect>> bubble = {
+            {"Button1", QRect(150, 900, 1200, 300)}, {"Window", QRect(0, 0, 3000, 1800)},
+        };
+        QCOMPARE(d.places.at(1).places, bubble);
     }
 
     // A screen drawn nowhere, such as a help bubble, has a description of its places only.
@@ -399,12 +405,6 @@ private slots:
             {"Button1", QRect(300, 450, 900, 300)}, {"Window", QRect(0, 0, 3000, 1500)},
         };
         QCOMPARE(d.places.at(0).places, places);
-        // A window drawn by no picture has its own table, after the pictures' tables.
-        QCOMPARE(d.places.at(1).screen, QStringLiteral("menu-bubble"));
-        const QList<std::pair<QString, QRect>> bubble = {
-            {"Button1", QRect(150, 900, 1200, 300)}, {"Window", QRect(0, 0, 3000, 1800)},
-        };
-        QCOMPARE(d.places.at(1).places, bubble);
     }
 
     // The header the screens include: a struct a screen, named from its picture.
