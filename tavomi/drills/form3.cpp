@@ -26,7 +26,8 @@ const QString Title = QStringLiteral("Tavomi");  // the program's title on its m
 
 ModeScreen::Layout form3Layout()
 {
-    return {QStringLiteral("짧은글"), 10500, 6000, QStringLiteral("\\image\\form3.bmp"),
+    return {QStringLiteral("짧은글"), Places::Picture.width(), Places::Picture.height(),
+            QStringLiteral("\\image\\form3.bmp"),
             Places::Back, ReturnOrder::MenuUnloadStop, true};
 }
 

@@ -11,7 +11,8 @@ using Places = places::Form4;
 
 ModeScreen::Layout form4Layout()
 {
-    return {QStringLiteral("긴글"), 10500, 6000, QStringLiteral("\\image\\form4.bmp"), Places::Back,
+    return {QStringLiteral("긴글"), Places::Picture.width(), Places::Picture.height(),
+            QStringLiteral("\\image\\form4.bmp"), Places::Back,
             ReturnOrder::MenuUnloadStop, false};
 }
 

@@ -17,7 +17,8 @@ using Places = places::Form5;
 
 ModeScreen::Layout form5Layout()
 {
-    return {QStringLiteral("타자검정"), 10500, 6000, QStringLiteral("\\image\\form5.bmp"), Places::Back,
+    return {QStringLiteral("타자검정"), Places::Picture.width(), Places::Picture.height(),
+            QStringLiteral("\\image\\form5.bmp"), Places::Back,
             ReturnOrder::StopMenuUnload, false};
 }
 

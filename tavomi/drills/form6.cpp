@@ -14,7 +14,8 @@ using Places = places::Form6;
 
 ModeScreen::Layout form6Layout()
 {
-    return {QStringLiteral("자리연습"), 10500, 6000, QStringLiteral("\\image\\form6.bmp"), Places::Back,
+    return {QStringLiteral("자리연습"), Places::Picture.width(), Places::Picture.height(),
+            QStringLiteral("\\image\\form6.bmp"), Places::Back,
             ReturnOrder::MenuUnloadStop, true};
 }
 
