@@ -114,10 +114,15 @@ Form1::Form1(Dialogs& dialogs, Programs& programs, TranslucentWindow::ScreenGrab
     }
     connect(Check1, &QCheckBox::toggled, this, &Form1::Check1Click);
 
-    if (handedOver_)
+    if (handedOver_) {
         Timer1->setEnabled(false);
-    else
+    } else {
         show();
+        // The notice came up first, and the launcher would now cover it: it stays in front until
+        // the user closes it.
+        if (form2_ && form2_->isVisible())
+            form2_->raise();
+    }
 }
 
 Form1::~Form1() { delete form2_; }
