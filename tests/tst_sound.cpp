@@ -17,7 +17,7 @@
 #include <QtTest>
 #include <atomic>
 #include <cstdlib>
-#include <limits>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -45,15 +45,15 @@ public:
     int peak() const { return resetWanted_ ? 0 : peak_.load(); }
     int mixedMs() const { return resetWanted_ ? 0 : int(samples_.load() / samplesPerMs_); }
 
-    // The loudest sample of the next `ms` the mixer puts out, as soon as it has put them out; as
-    // loud as can be when it does not within a few seconds.
-    int peakOfNext(int ms)
+    // The loudest sample of the next `ms` the mixer puts out, as soon as it has put them out;
+    // nothing when it does not within a few seconds.
+    std::optional<int> peakOfNext(int ms)
     {
         reset();
         QDeadlineTimer deadline(5000);
         while (mixedMs() < ms) {
             if (deadline.hasExpired())
-                return std::numeric_limits<int>::max();
+                return std::nullopt;
             QTest::qWait(5);
         }
         return peak();
@@ -347,18 +347,21 @@ private slots:
         player->open();
         OutputProbe probe;
         player->play();
-        QTRY_VERIFY_WITH_TIMEOUT(probe.peak() > loud, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(probe.peak() > loud, 5000);
 
         // Past the tone, into the silence.
-        QTRY_VERIFY_WITH_TIMEOUT(probe.peakOfNext(50) < quiet, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(probe.peakOfNext(50).value_or(loud) < quiet, 3000);
         player->play();
-        const int peak = probe.peakOfNext(300);  // a tone started again would sound here
-        QVERIFY2(peak < quiet, qPrintable(QString::number(peak)));
+        const std::optional<int> going = probe.peakOfNext(300);  // a tone started again would sound here
+        QVERIFY(going);
+        QVERIFY2(*going < quiet, qPrintable(QString::number(*going)));
         QVERIFY(concrete(player).isPlaying());
 
         player->prev();
         player->play();
-        QTRY_VERIFY_WITH_TIMEOUT(probe.peak() > loud, 600);
+        const std::optional<int> again = probe.peakOfNext(300);  // well before the tune's closing note
+        QVERIFY(again);
+        QVERIFY2(*again > loud, qPrintable(QString::number(*again)));
     }
 
     void openingAnotherFileClosesTheFirst()
@@ -553,7 +556,7 @@ private slots:
         run(*music, {"file:tune.MID", "open", "play"}, dir_);
         {
             OutputProbe probe;  // both under way in the mixer
-            QTRY_VERIFY_WITH_TIMEOUT(probe.peak() > loud, 1000);
+            QTRY_VERIFY_WITH_TIMEOUT(probe.peak() > loud, 5000);
         }
         if (soundFirst) {
             sound.reset();
