@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <utility>
 
 using namespace suite;
 
@@ -29,8 +30,14 @@ private slots:
         QFETCH(bool, ticks);
         FormTimer timer(nullptr, interval, enabled);
         QSignalSpy spy(&timer, &FormTimer::tick);
-        QTest::qWait(80);
-        QCOMPARE(spy.count() > 0, ticks);
+        QCOMPARE(timer.isRunning(), ticks);
+        if (ticks) {
+            QTRY_VERIFY(spy.count() > 0);
+        } else {
+            // A timer of 0 that counted would fire on this very pass of the loop.
+            QCoreApplication::processEvents();
+            QCOMPARE(spy.count(), 0);
+        }
     }
 
     void disablingStopsTicks()
@@ -39,8 +46,9 @@ private slots:
         QSignalSpy spy(&timer, &FormTimer::tick);
         QTRY_VERIFY(spy.count() > 0);
         timer.setEnabled(false);
+        QVERIFY(!timer.isRunning());
         const int seen = spy.count();
-        QTest::qWait(40);
+        QCoreApplication::processEvents();
         QCOMPARE(spy.count(), seen);
     }
 
@@ -50,21 +58,27 @@ private slots:
     {
         FormTimer timer(nullptr, 10, true);
         int depth = 0, deepest = 0, ticks = 0;
+        QEventLoop* box = nullptr;
         QObject::connect(&timer, &FormTimer::tick, [&] {
             ++ticks;
             deepest = std::max(deepest, ++depth);
             if (depth == 1 && ticks == 1) {
-                QEventLoop box;
-                QTimer::singleShot(100, &box, &QEventLoop::quit);
-                box.exec();
+                // The box is closed by the first tick inside it, or after a few seconds without.
+                box = new QEventLoop;
+                QTimer::singleShot(5000, box, &QEventLoop::quit);
+                box->exec();
+                delete std::exchange(box, nullptr);
+            } else if (depth == 2 && box) {
+                box->quit();
             }
             --depth;
         });
         QTRY_VERIFY(ticks > 3);
         QCOMPARE(deepest, 2);  // ticks arrived inside the box
         timer.setEnabled(false);
+        QVERIFY(!timer.isRunning());
         const int seen = ticks;
-        QTest::qWait(40);
+        QCoreApplication::processEvents();
         QCOMPARE(ticks, seen);
     }
 };

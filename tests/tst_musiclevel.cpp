@@ -6,10 +6,15 @@
 #include "tavomi/menu/backgroundmusic.h"
 #include "tools/musiclevel/musiclevel.h"
 
+#include <QThread>
 #include <QtTest>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
+#include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace suite;
 
@@ -21,6 +26,59 @@ constexpr double evenWithinDb = 3.0;  // each track's loudness within this of th
 QString trackName(int track)
 {
     return tavomi::MusicTracks[size_t(track)].file.section(u'\\', -1);
+}
+
+// Renders every track, each in one of `workers` child processes side by side (SDL_mixer plays one
+// music per process): they take the tracks, longest first, from a pipe and hand back each level
+// through another. A track that did not play comes back empty.
+std::array<std::optional<MusicLevel>, 8> renderAll(int workers)
+{
+    struct Result {
+        int track;
+        bool played;
+        MusicLevel level;
+    };
+    std::array<int, 8> order{};
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [](int a, int b) {
+        return tavomi::MusicTracks[size_t(a)].periodSeconds > tavomi::MusicTracks[size_t(b)].periodSeconds;
+    });
+    int jobs[2], results[2];
+    if (pipe(jobs) != 0 || pipe(results) != 0)
+        return {};
+    for (int track : order)
+        (void)!write(jobs[1], &track, sizeof track);
+    ::close(jobs[1]);
+    std::vector<pid_t> children;
+    for (int w = 0; w < workers; ++w) {
+        const pid_t child = fork();
+        if (child == 0) {
+            ::close(results[0]);
+            int track = 0;
+            while (read(jobs[0], &track, sizeof track) == sizeof track) {
+                const tavomi::MusicTrack& music = tavomi::MusicTracks[size_t(track)];
+                // A little past the period: the whole track, whatever its own length.
+                const std::optional<MusicLevel> level = measureMusic(dataPath(music.file), music.periodSeconds * 1.2);
+                const Result result{track, level.has_value(), level.value_or(MusicLevel{})};
+                if (write(results[1], &result, sizeof result) != sizeof result)
+                    _exit(1);
+            }
+            _exit(0);
+        }
+        if (child > 0)
+            children.push_back(child);
+    }
+    ::close(jobs[0]);
+    ::close(results[1]);
+    std::array<std::optional<MusicLevel>, 8> levels{};
+    Result result{};
+    while (read(results[0], &result, sizeof result) == sizeof result)
+        if (result.played && result.track >= 0 && result.track < 8)
+            levels[size_t(result.track)] = result.level;
+    ::close(results[0]);
+    for (pid_t child : children)
+        waitpid(child, nullptr, 0);
+    return levels;
 }
 
 }  // namespace
@@ -50,10 +108,10 @@ private slots:
     {
         renderAudioOffline();
         setProgramFolder(qEnvironmentVariable("SUITE_DIR"));
+        const auto rendered = renderAll(std::clamp(QThread::idealThreadCount(), 1, 8));
         for (int track = 0; track < 8; ++track) {
             const tavomi::MusicTrack& music = tavomi::MusicTracks[size_t(track)];
-            // A little past the period: the whole track, whatever its own length.
-            const std::optional<MusicLevel> level = measureMusic(dataPath(music.file), music.periodSeconds * 1.2);
+            const std::optional<MusicLevel>& level = rendered[size_t(track)];
             QVERIFY2(level, qPrintable(trackName(track) + QStringLiteral(" did not play")));
             // A track cut short or never started would pass every level check below.
             QVERIFY2(level->seconds > music.periodSeconds * 0.8, qPrintable(trackName(track)));

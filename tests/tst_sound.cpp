@@ -9,12 +9,15 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
 #include <cstdlib>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -22,29 +25,61 @@ using namespace suite;
 
 namespace {
 
-// What leaves the mixer: the loudest sample since the last reset.
+// What leaves the mixer: the loudest sample and how much was mixed since the last reset. A reset
+// takes effect at the start of the next mixed block, so no block mixed before it counts.
 class OutputProbe {
 public:
-    OutputProbe() { Mix_SetPostMix(&OutputProbe::listen, this); }
+    OutputProbe()
+    {
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&frequency, &format, &channels);
+        samplesPerMs_ = std::max(1, frequency * channels / 1000);
+        Mix_SetPostMix(&OutputProbe::listen, this);
+    }
     ~OutputProbe() { Mix_SetPostMix(nullptr, nullptr); }
     OutputProbe(const OutputProbe&) = delete;
     OutputProbe& operator=(const OutputProbe&) = delete;
 
-    void reset() { peak_ = 0; }
-    int peak() const { return peak_; }
+    void reset() { resetWanted_ = true; }
+    int peak() const { return resetWanted_ ? 0 : peak_.load(); }
+    int mixedMs() const { return resetWanted_ ? 0 : int(samples_.load() / samplesPerMs_); }
+
+    // The loudest sample of the next `ms` the mixer puts out, as soon as it has put them out;
+    // nothing when it does not within a few seconds.
+    std::optional<int> peakOfNext(int ms)
+    {
+        reset();
+        QDeadlineTimer deadline(5000);
+        while (mixedMs() < ms) {
+            if (deadline.hasExpired())
+                return std::nullopt;
+            QTest::qWait(5);
+        }
+        return peak();
+    }
 
 private:
     static void listen(void* self, Uint8* stream, int bytes)
     {
         auto* probe = static_cast<OutputProbe*>(self);
+        if (probe->resetWanted_) {
+            probe->peak_ = 0;
+            probe->samples_ = 0;
+            probe->resetWanted_ = false;
+        }
         const auto* samples = reinterpret_cast<const Sint16*>(stream);
         int peak = probe->peak_;
         for (int i = 0; i < bytes / 2; ++i)
             peak = std::max(peak, std::abs(int(samples[i])));
         probe->peak_ = peak;
+        probe->samples_ += bytes / 2;
     }
 
+    int samplesPerMs_ = 1;
+    std::atomic<bool> resetWanted_{false};
     std::atomic<int> peak_{0};
+    std::atomic<long long> samples_{0};
 };
 
 SdlSoundPlayer& concrete(const std::unique_ptr<SoundPlayer>& player)
@@ -103,6 +138,10 @@ QByteArray chunkOf(const char* tag, const QByteArray& body, quint32 length)
 }
 QByteArray chunkOf(const char* tag, const QByteArray& body) { return chunkOf(tag, body, quint32(body.size())); }
 
+// Output levels: the fixtures' tone is well above `loud`, their silence well below `quiet`.
+constexpr int quiet = 1500;
+constexpr int loud = 4000;
+
 bool audioIsUp()
 {
     return SDL_WasInit(SDL_INIT_AUDIO) != 0;
@@ -140,6 +179,7 @@ private slots:
         QVERIFY(dir_.isValid());
         // Tone 0.4 s, then 2.6 s of silence (MIDI: then a short closing note).
         QVERIFY(test::writeFile(path("tone.wav"), test::toneWave(400, 2600)));
+        QVERIFY(test::writeFile(path("short.wav"), test::toneWave(100, 400)));
         QVERIFY(test::writeFile(path("tune.MID"), test::toneMidi(400, 2600)));
         QVERIFY(test::writeFile(path("tune2.midi"), test::toneMidi(400, 2600)));
         QVERIFY(test::writeFile(path("garbage.wav"), QByteArray(3000, '\x5a')));
@@ -194,9 +234,14 @@ private slots:
         sound.mixer()->setIdleCloseMs(50);
         auto effect = sound.newPlayer(QStringLiteral("mid"));
         auto music = sound.newPlayer(QStringLiteral("mid2"));
-        run(*effect, {"file:tone.wav", "open", "play"}, dir_);
-        QTest::qWait(300);
-        QVERIFY(audioIsUp());  // still sounding
+        run(*effect, {"file:short.wav", "open", "play"}, dir_);
+        // Sounding for 500 ms, several pauses long: open all along, closed soon after.
+        QElapsedTimer sounding;
+        sounding.start();
+        while (sounding.elapsed() < 300) {
+            QVERIFY(audioIsUp());
+            QTest::qWait(10);
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!audioIsUp(), 5000);
         QVERIFY(concrete(effect).isOpen());
         QVERIFY(!concrete(effect).isPlaying());
@@ -208,8 +253,12 @@ private slots:
 
         // A loaded music keeps the device open, playing or not.
         run(*music, {"file:tune.MID", "open"}, dir_);
-        QTest::qWait(300);
-        QVERIFY(audioIsUp());
+        QElapsedTimer loaded;
+        loaded.start();
+        while (loaded.elapsed() < 250) {  // five pauses
+            QVERIFY(audioIsUp());
+            QTest::qWait(10);
+        }
         run(*music, {"close"}, dir_);
         QTRY_VERIFY_WITH_TIMEOUT(!audioIsUp(), 2000);
 
@@ -292,26 +341,27 @@ private slots:
     void restartsFromTheBeginning()
     {
         QFETCH(QString, file);
-        constexpr int quiet = 1500;
-        constexpr int loud = 4000;
         SdlSound sound;
         auto player = sound.newPlayer(QStringLiteral("mid2"));
         player->setFile(path(file));
         player->open();
         OutputProbe probe;
         player->play();
-        QTRY_VERIFY_WITH_TIMEOUT(probe.peak() > loud, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(probe.peak() > loud, 5000);
 
-        QTest::qWait(1400);
-        probe.reset();
+        // Past the tone, into the silence.
+        QTRY_VERIFY_WITH_TIMEOUT(probe.peakOfNext(50).value_or(loud) < quiet, 3000);
         player->play();
-        QTest::qWait(400);
-        QVERIFY2(probe.peak() < quiet, qPrintable(QString::number(probe.peak())));
+        const std::optional<int> going = probe.peakOfNext(300);  // a tone started again would sound here
+        QVERIFY(going);
+        QVERIFY2(*going < quiet, qPrintable(QString::number(*going)));
         QVERIFY(concrete(player).isPlaying());
 
         player->prev();
         player->play();
-        QTRY_VERIFY_WITH_TIMEOUT(probe.peak() > loud, 600);
+        const std::optional<int> again = probe.peakOfNext(300);  // well before the tune's closing note
+        QVERIFY(again);
+        QVERIFY2(*again > loud, qPrintable(QString::number(*again)));
     }
 
     void openingAnotherFileClosesTheFirst()
@@ -504,7 +554,10 @@ private slots:
         auto music = sound->newPlayer(QStringLiteral("mid2"));
         run(*effect, {"file:tone.wav", "open", "play"}, dir_);
         run(*music, {"file:tune.MID", "open", "play"}, dir_);
-        QTest::qWait(100);
+        {
+            OutputProbe probe;  // both under way in the mixer
+            QTRY_VERIFY_WITH_TIMEOUT(probe.peak() > loud, 5000);
+        }
         if (soundFirst) {
             sound.reset();
             QVERIFY(audioIsUp());  // the players still use it

@@ -15,6 +15,8 @@ public:
     bool isEnabled() const { return enabled_; }
     void setInterval(int ms);
     int interval() const { return interval_; }
+    // Whether it counts toward a next tick now: enabled, with an interval.
+    bool isRunning() const { return timer_.isActive(); }
 
     // Called after every tick of every form timer; none unless the benchmark asks for one
     // (tickrates.h).

@@ -16,14 +16,19 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-(cd "$build" && cpack -G DEB -B "$work" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; echo "FAIL: cpack"; exit 1; }
+# The tree is built before the tests run. With Makefiles, cpack would first make the build's
+# "preinstall" target, which walks every target again (half a minute, most of it the automoc
+# checks) to find nothing to do; a generator without that step leaves it out. The package is
+# the same: cpack installs it through the build's own cmake_install.cmake either way.
+(cd "$build" && cpack -G DEB -B "$work" -D CPACK_CMAKE_GENERATOR=Ninja >"$work/cpack.log" 2>&1) \
+  || { cat "$work/cpack.log"; echo "FAIL: cpack"; exit 1; }
 debs=("$work"/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAIL: not one package in $work"; exit 1; }
 deb=${debs[0]}
 
-# lintian's own verdict: errors fail it; the warnings are shown.
-lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || fail "lintian reports errors"
-cat "$work/lintian.log"
+# lintian's own verdict (errors fail it; the warnings are shown), while the checks below run.
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 &
+lintian=$!
 
 tree=$work/tree
 dpkg-deb -x "$deb" "$tree" || { echo "FAIL: dpkg-deb -x"; exit 1; }
@@ -60,6 +65,9 @@ for package in libc6 libstdc++6 "${RUNTIME[@]}"; do
 done
 maintainer=$(dpkg-deb -f "$deb" Maintainer)
 [[ $maintainer =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] || fail "Maintainer '$maintainer' has no e-mail address"
+
+wait $lintian || fail "lintian reports errors"
+cat "$work/lintian.log"
 
 echo "Installed-Size: $(dpkg-deb -f "$deb" Installed-Size) kB"
 [ $failures -eq 0 ] && echo "package checked: $(basename "$deb")" || exit 1

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # In a Wayland session with no X server at all (weston, headless), or with a DISPLAY that names
-# no X server: each program starts on Wayland itself, says so once on stderr, and keeps running.
+# no X server: each program starts on Wayland itself, says so once on stderr, shows its window
+# and keeps running. All starts share one compositor.
 # Usage: starts_on_wayland.sh SUITE_DIR
 set -euo pipefail
 suite=$1
@@ -19,7 +20,7 @@ unset DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
 weston --backend=headless-backend.so --socket=suite-test --width=1024 --height=768 --idle-time=0 \
     >"$runtime/weston.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do [ -S "$runtime/suite-test" ] && break; sleep 0.1; done
+for _ in $(seq 200); do [ -S "$runtime/suite-test" ] && break; sleep 0.05; done
 if [ ! -S "$runtime/suite-test" ]; then
     echo "weston did not start:"; cat "$runtime/weston.log"; exit 1
 fi
@@ -28,27 +29,63 @@ export WAYLAND_DISPLAY=suite-test
 free=90
 while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
 
+micros() { echo "${EPOCHREALTIME/./}"; }
+drawn() { grep -Eq -- '-> wl_surface@[0-9]+\.attach\(wl_buffer@' "$1"; }
+alive() { kill -0 "$1" 2>/dev/null; }
 failed=0
+
+# One DISPLAY at a time, the three programs side by side, as they run together in a session (no
+# program twice at once). The client library's own trace (WAYLAND_DEBUG) tells when a program
+# hands the compositor its first drawn window.
 for display in "" ":$free"; do
-for program in Portavo Kairel Tavomi; do
-    log=$runtime/$program.log
-    DISPLAY=$display "$suite/$program" >"$log" 2>&1 &
-    pid=$!
-    pids+=("$pid")
-    sleep 5
-    if ! kill -0 "$pid" 2>/dev/null; then
-        echo "$program (DISPLAY=$display): ended within 5 s on Wayland:"; cat "$log"; failed=1; continue
-    fi
-    said=$(grep -c "Wayland로 바로 실행합니다" "$log" || true)
-    if [ "$said" != 1 ]; then
-        echo "$program: said the Wayland note $said times:"; cat "$log"; failed=1
-    fi
-    if grep -Eiq "could not (load|connect)|cannot open display|Segmentation" "$log"; then
-        echo "$program: complained:"; cat "$log"; failed=1
-    fi
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    echo "$program (DISPLAY=$display): started on Wayland and kept running"
-done
+    names=() started=() logs=()
+    begun=$(micros)
+    for program in Portavo Kairel Tavomi; do
+        log=$runtime/$program$display.log
+        DISPLAY=$display WAYLAND_DEBUG=client "$suite/$program" >"$log" 2>&1 &
+        pids+=($!)
+        names+=("$program") started+=($!) logs+=("$log")
+    done
+
+    # Until every program has drawn its window or ended, for 30 s at most.
+    seen=()
+    deadline=$((SECONDS + 30))
+    while [ $SECONDS -lt $deadline ]; do
+        waiting=0
+        for i in "${!started[@]}"; do
+            [ -n "${seen[$i]:-}" ] && continue
+            if drawn "${logs[$i]}" || ! alive "${started[$i]}"; then seen[$i]=1; else waiting=1; fi
+        done
+        [ $waiting = 0 ] && break
+        sleep 0.05
+    done
+    # And running 5 s after the start, past Tavomi's splash (2.5 s) and the menu it hands over to.
+    while [ $(($(micros) - begun)) -lt 5000000 ]; do sleep 0.05; done
+
+    for i in "${!started[@]}"; do
+        program=${names[$i]} log=${logs[$i]} pid=${started[$i]}
+        problems=()
+        if alive "$pid"; then
+            kill "$pid"
+        else
+            wait "$pid" && status=0 || status=$?
+            problems+=("ended with status $status")
+        fi
+        drawn "$log" || problems+=("showed no window within 30 s")
+        said=$(grep -c "Wayland로 바로 실행합니다" "$log" || true)
+        [ "$said" = 1 ] || problems+=("said the Wayland note $said times")
+        if grep -Eiq "could not (load|connect)|cannot open display|Segmentation" "$log"; then
+            problems+=("complained")
+        fi
+        wait "$pid" 2>/dev/null || true
+        if [ ${#problems[@]} -eq 0 ]; then
+            echo "$program (DISPLAY=$display): started on Wayland, showed its window and kept running"
+        else
+            (IFS=,; echo "$program (DISPLAY=$display) on Wayland: ${problems[*]}:")
+            grep -v '^\[' "$log" || true  # its own words, without the protocol trace
+            { grep -E '^\[.*\.error\(' "$log" || true; } | tail -3  # and a protocol error, if any
+            failed=1
+        fi
+    done
 done
 exit $failed
