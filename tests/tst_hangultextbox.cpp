@@ -1,6 +1,8 @@
 // The Hangul text box: keystrokes in, text out, like libhangul's own test table.
 #include "shared/core/hangul/hangultextbox.h"
 
+#include "shared/core/hangul/keyboardlayout.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -8,7 +10,9 @@
 #include <QInputMethodQueryEvent>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -142,8 +146,15 @@ class TestHangulTextBox : public QObject {
     Q_OBJECT
 
     std::unique_ptr<HangulTextBox> box;
+    QTemporaryDir config;  // the boxes read the chosen layout from here, not from the user's file
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    }
+
     void init()
     {
         box = std::make_unique<HangulTextBox>();
@@ -208,6 +219,94 @@ private slots:
 
         QCOMPARE(box->text(), text);
         QCOMPARE(box->isComposing(), composing);
+    }
+
+    // Each layout, chosen in the settings before the box is made. The three-set rows follow
+    // libhangul's 3f and 39 tables: j ㅇ, f ㅏ, s final ㄴ, h ㄴ, e ㅕ, a final ㅇ, m ㅎ, g ㅡ,
+    // w final ㄹ, d ㅣ, k ㄱ, / ㅗ, 0 ㅋ, 4 ㅛ, 1 final ㅎ; the shifted J types 1 on 3f and 4 on 39.
+    void layouts_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("composing");
+
+        QTest::newRow("2: greeting") << "2" << "dkssud" << "안녕" << true;
+        QTest::newRow("2: digit commits") << "2" << "rk1" << "가1" << false;
+        QTest::newRow("2: punctuation commits") << "2" << "rk/" << "가/" << false;
+        QTest::newRow("2: three-set keys are two-set jamo") << "2" << "jfshea" << "ㅓㄹ녿ㅁ" << true;
+        QTest::newRow("3f: greeting") << "3f" << "jfshea" << "안녕" << true;
+        QTest::newRow("3f: sky") << "3f" << "mfhgwjd" << "하늘이" << true;
+        QTest::newRow("3f: digit is a final") << "3f" << "kf1" << "갛" << true;
+        QTest::newRow("3f: digit is a vowel") << "3f" << "j4" << "요" << true;
+        QTest::newRow("3f: digit is an initial") << "3f" << "0f" << "카" << true;
+        QTest::newRow("3f: slash is a vowel") << "3f" << "j/" << "오" << true;
+        QTest::newRow("3f: shifted letter types a digit") << "3f" << "kfJ" << "가1" << false;
+        QTest::newRow("3f: period commits") << "3f" << "kf." << "가." << false;
+        QTest::newRow("3f: space commits") << "3f" << "jf s" << "아 ㄴ" << true;
+        QTest::newRow("3f: backspace one jamo") << "3f" << "jfshea{BS}" << "안녀" << true;
+        QTest::newRow("3f: backspace whole syllable") << "3f" << "jfshea{BS}{BS}{BS}" << "안" << false;
+        QTest::newRow("3f: backspace into committed") << "3f" << "jfshea{BS}{BS}{BS}{BS}" << "" << false;
+        QTest::newRow("3f: latin digits stay digits") << "3f" << "{LATIN}jf1/" << "jf1/" << false;
+        QTest::newRow("3f: hangul key and right alt switch") << "3f" << "jf{HANGULKEY}k1{RALT}kf" << "아k1가" << true;
+        QTest::newRow("39: greeting") << "39" << "jfshea" << "안녕" << true;
+        QTest::newRow("39: sky") << "39" << "mfhgwjd" << "하늘이" << true;
+        QTest::newRow("39: digit is a final") << "39" << "kf1" << "갛" << true;
+        QTest::newRow("39: slash is a vowel") << "39" << "j/" << "오" << true;
+        QTest::newRow("39: shifted letter types a digit") << "39" << "kfJ" << "가4" << false;
+        QTest::newRow("39: backspace one jamo") << "39" << "jfshea{BS}" << "안녀" << true;
+        QTest::newRow("unknown value: two-set") << "3y" << "dkssud" << "안녕" << true;
+    }
+    void layouts()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, script);
+        QFETCH(QString, text);
+        QFETCH(bool, composing);
+        {
+            QSettings settings(suite::suiteSettingsPath(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("keyboard/layout"), layout);
+        }
+        init();  // a box made after the choice
+        suite::saveKeyboardLayout(suite::KeyboardLayout::TwoSet);  // later boxes go back to two-set
+        QCOMPARE(box->keyboardLayout(), suite::keyboardLayoutFromId(layout));
+
+        play(*box, script);
+
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->isComposing(), composing);
+    }
+
+    // On a three-set layout a digit is a key of the layout: the hook sees it before it joins the
+    // syllable, and the syllable is still composing then.
+    void threeSetDigitReachesHookComposing()
+    {
+        box->setKeyboardLayout(suite::KeyboardLayout::ThreeSetFinal);
+        QString seenText;
+        bool seenComposing = false;
+        int seenKey = 0;
+        box->onKeyPress = [&](int& keyAscii) {
+            seenKey = keyAscii;
+            seenText = box->text();
+            seenComposing = box->isComposing();
+        };
+        play(*box, QStringLiteral("kf1"));
+        QCOMPARE(seenKey, int('1'));
+        QCOMPARE(seenText, QStringLiteral("가"));
+        QVERIFY(seenComposing);
+        QCOMPARE(box->text(), QStringLiteral("갛"));
+    }
+
+    // Changing the layout mid-syllable finishes the syllable; the next keys follow the new layout.
+    void changingLayoutCommits()
+    {
+        play(*box, QStringLiteral("rk"));
+        box->setKeyboardLayout(suite::KeyboardLayout::ThreeSet390);
+        QVERIFY(!box->isComposing());
+        QCOMPARE(box->keyboardLayout(), suite::KeyboardLayout::ThreeSet390);
+        play(*box, QStringLiteral("jf"));
+        QCOMPARE(box->text(), QStringLiteral("가아"));
+        QVERIFY(box->isComposing());
     }
 
     // The 한/영 key and a lone right Alt switch between Hangul and Latin; nothing else does.

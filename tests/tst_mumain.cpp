@@ -2,6 +2,8 @@
 // way back home.
 #include "places/drills_places.h"
 #include "places/menu_places.h"
+#include "shared/core/hangul/hangultextbox.h"
+#include "shared/core/hangul/keyboardlayout.h"
 #include "shared/core/text/programfolder.h"
 #include "shared/core/twips.h"
 #include "tavomi/menu/mumain.h"
@@ -12,6 +14,8 @@
 #include "tests/support/pinnedplaces.h"
 #include "tests/support/shownmenu.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -28,11 +32,17 @@ class TestMainMenu : public QObject {
 private:
     std::unique_ptr<test::FakeServices> fakes;
     std::unique_ptr<mumain> menu;
+    QTemporaryDir config;  // the keyboard layout setting lives here, not in the user's file
 
     void moveTo(QPoint pos) { QTest::mouseMove(menu->windowHandle(), pos); }
 
 private slots:
-    void initTestCase() { setProgramFolder(qEnvironmentVariable("SUITE_DIR")); }
+    void initTestCase()
+    {
+        setProgramFolder(qEnvironmentVariable("SUITE_DIR"));
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    }
 
     void init()
     {
@@ -62,7 +72,9 @@ private slots:
                                 static_cast<QWidget*>(menu->Check[6]), static_cast<QWidget*>(menu->Label1),
                                 static_cast<QWidget*>(menu->Image2), static_cast<QWidget*>(menu->Image3),
                                 static_cast<QWidget*>(menu->Image4), static_cast<QWidget*>(menu->Image5),
-                                static_cast<QWidget*>(menu->Option12), static_cast<QWidget*>(menu->Option13)})
+                                static_cast<QWidget*>(menu->Option12), static_cast<QWidget*>(menu->Option13),
+                                static_cast<QWidget*>(menu->Layout[0]), static_cast<QWidget*>(menu->Layout[1]),
+                                static_cast<QWidget*>(menu->Layout[2])})
             QVERIFY(!hidden->isVisible());
         QVERIFY(menu->effectsOn());
         QVERIFY(menu->Check[3]->isChecked());
@@ -107,6 +119,9 @@ private slots:
             {"Check10", menu->Check[10], {8760, 4440, 180, 255}},
             {"Option12", menu->Option12, {480, 5040, 1335, 255}},
             {"Option13", menu->Option13, {1320, 3720, 180, 180}},
+            {"Layout_0", menu->Layout[0], {1200, 5430, 180, 180}},
+            {"Layout_1", menu->Layout[1], {3150, 5430, 180, 180}},
+            {"Layout_2", menu->Layout[2], {5550, 5430, 180, 180}},
         });
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
@@ -279,6 +294,8 @@ private slots:
         QVERIFY(menu->Label1->isVisible());
         for (size_t i = 1; i <= 10; ++i)
             QVERIFY(menu->Check[i]->isVisible());
+        for (QRadioButton* layout : menu->Layout)
+            QVERIFY(layout->isVisible());
 
         // Entries under the panel do nothing ("단어잡기" is clear of the panel's track boxes).
         for (QPoint entry : {centreOf(Menu::Label2), centreOf(Menu::Label8),
@@ -298,12 +315,68 @@ private slots:
         QVERIFY(!menu->Image5->isVisible());
         QVERIFY(!menu->Label1->isVisible());
         QVERIFY(!menu->Check[3]->isVisible());
+        for (QRadioButton* layout : menu->Layout)
+            QVERIFY(!layout->isVisible());
         QCOMPARE(fakes->programs.quits, 0);
         QVERIFY(menu->Check[3]->isChecked());
 
         // And the entries answer again.
         clickAt(menu.get(), centreOf(Menu::Label2));
         QVERIFY(menu->openedScreen(Screen::Form6));
+    }
+
+    // The option panel's keyboard layout: the saved choice checked when the menu is made, a
+    // click keeps the new one, and Hangul boxes made after compose on it.
+    void optionPanelChoosesTheKeyboardLayout_data()
+    {
+        QTest::addColumn<QString>("saved");     // keyboard/layout before the menu is made
+        QTest::addColumn<int>("checked");       // the button checked then
+        QTest::addColumn<int>("clicked");       // the button clicked
+        QTest::addColumn<QString>("written");   // keyboard/layout after
+        QTest::addColumn<QString>("typed");     // what "jfshea" gives in a box made after
+
+        QTest::newRow("missing, choose 3f") << QString() << 0 << 1 << "3f" << "안녕";
+        QTest::newRow("unknown, choose 39") << "3y" << 0 << 2 << "39" << "안녕";
+        QTest::newRow("3f, choose two-set") << "3f" << 1 << 0 << "2" << "ㅓㄹ녿ㅁ";
+        QTest::newRow("39, choose 3f") << "39" << 2 << 1 << "3f" << "안녕";
+        QTest::newRow("two-set, choose 39") << "2" << 0 << 2 << "39" << "안녕";
+    }
+    void optionPanelChoosesTheKeyboardLayout()
+    {
+        QFETCH(QString, saved);
+        QFETCH(int, checked);
+        QFETCH(int, clicked);
+        QFETCH(QString, written);
+        QFETCH(QString, typed);
+        const QString file = suite::suiteSettingsPath();
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            if (saved.isNull())
+                settings.remove(QStringLiteral("keyboard/layout"));
+            else
+                settings.setValue(QStringLiteral("keyboard/layout"), saved);
+        }
+        menu.reset();
+        menu = test::shownMenu(*fakes);
+        QVERIFY(menu);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(menu->Layout[size_t(i)]->isChecked(), i == checked);
+
+        clickAt(menu.get(), centreOf(Menu::Label10));  // "option"
+        QRadioButton* button = menu->Layout[size_t(clicked)];
+        QVERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(menu->Layout[size_t(i)]->isChecked(), i == clicked);
+        // The effects buttons beside them are not touched.
+        QVERIFY(menu->effectsOn());
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("keyboard/layout")).toString(), written);
+
+        HangulTextBox box;
+        box.show();
+        QTest::keyClicks(&box, QStringLiteral("jfshea"));
+        QCOMPARE(box.text(), typed);
+        suite::saveKeyboardLayout(suite::KeyboardLayout::TwoSet);  // the next tests type two-set
     }
 
     void helpSpeaksOnlyWithEffectsOn()

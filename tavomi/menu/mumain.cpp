@@ -3,6 +3,7 @@
 
 #include "places/menu_places.h"
 #include "shared/core/characterstart.h"
+#include "shared/core/hangul/keyboardlayout.h"
 #include "shared/core/raiseonpress.h"
 #include "shared/core/screenwindow.h"
 #include "shared/core/twips.h"
@@ -81,6 +82,21 @@ mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPix
     Option12->setChecked(true);
     Option13 = new QRadioButton(Picture1);
     Option13->setGeometry(twipsRect(Places::Option13));
+    // The layout choice, its words drawn on the panel beside each button. Its own group keeps
+    // it from taking part in the effects buttons' exclusivity.
+    layoutGroup_ = new QButtonGroup(this);
+    const std::array<QRect, 3> layoutPlaces{Places::Layout_0, Places::Layout_1, Places::Layout_2};
+    const KeyboardLayout saved = savedKeyboardLayout();
+    const auto layouts = keyboardLayouts();
+    for (size_t i = 0; i < Layout.size(); ++i) {
+        auto* button = Layout[i] = new QRadioButton(Picture1);
+        button->setGeometry(twipsRect(layoutPlaces[i]));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 10px; height: 10px; }"));
+        button->setAccessibleName(keyboardLayoutName(layouts[i].layout));
+        layoutGroup_->addButton(button, int(i));
+        button->setChecked(layouts[i].layout == saved);
+    }
 
     Timer1 = new FormTimer(this, 1250, false);
     connect(Timer1, &FormTimer::tick, this, &mumain::Timer1Tick);
@@ -99,6 +115,7 @@ mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPix
     connect(Check[2], &QCheckBox::clicked, this, &mumain::Check2Click);
     for (int box = 3; box <= 10; ++box)
         connect(Check[static_cast<size_t>(box)], &QCheckBox::clicked, this, [this, box] { trackBoxClick(box); });
+    connect(layoutGroup_, &QButtonGroup::idClicked, this, &mumain::layoutClick);
 
     // The character's menu and the hand-over live on a form of their own that is never shown.
     form2_ = new Form2(services_.assistant, services_.dialogs, services_.programs, *Timer1);
@@ -169,6 +186,8 @@ void mumain::load()
     for (size_t i = 3; i <= 10; ++i)
         Check[i]->hide();
     Option13->hide();
+    for (QRadioButton* button : Layout)
+        button->hide();
     music_->load();
     // The help bubble, placed once for the run beside the character's home.
     form12_ = new Form12(*form2_);
@@ -241,6 +260,8 @@ void mumain::Label10Click()
         Check[i]->show();
     Check[1]->show();
     Check[2]->show();
+    for (QRadioButton* button : Layout)
+        button->show();
     Label1->show();
 }
 
@@ -256,6 +277,15 @@ void mumain::Label1Click()
         Check[i]->hide();
     Option13->hide();
     Option12->hide();
+    for (QRadioButton* button : Layout)
+        button->hide();
+}
+
+void mumain::layoutClick(int index)
+{
+    const auto layouts = keyboardLayouts();
+    if (index >= 0 && size_t(index) < layouts.size())
+        saveKeyboardLayout(layouts[size_t(index)].layout);
 }
 
 void mumain::Label11Click()

@@ -11,6 +11,7 @@
 #include "tavomi/menu/form2.h"
 #include "tavomi/screen/screenhost.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QPointer>
 #include <QRadioButton>
@@ -53,6 +54,7 @@ public:
     void Check1Click();            // "효과음 끄기"
     void Check2Click();            // "배경음 끄기"
     void trackBoxClick(int box);   // Check3 to Check10
+    void layoutClick(int index);   // a keyboard layout chosen: kept for the boxes made after
     void agentCharacterClick(int button, int shift, int x, int y);
 
     BackgroundMusic& music() { return *music_; }
@@ -88,6 +90,8 @@ public:
     std::array<QCheckBox*, 11> Check{};  // Check1 to Check10 at their own numbers
     QRadioButton* Option12;
     QRadioButton* Option13;
+    // The keyboard layout the Hangul boxes compose on: 두벌식, 세벌식 최종, 세벌식 390.
+    std::array<QRadioButton*, 3> Layout{};
     FormTimer* Timer1;
     // The repeat timers of the eight tracks, Timer2 to Timer9 at their own numbers.
     std::array<FormTimer*, 10> Timer{};
@@ -115,6 +119,7 @@ private:
     std::unique_ptr<BackgroundMusic> music_;
     Form2* form2_ = nullptr;
     QPointer<Form12> form12_;
+    QButtonGroup* layoutGroup_ = nullptr;  // apart from Option12 and Option13
     bool bubbleInFrontOnActivation_ = false;
     CharacterReach* reach_ = nullptr;
 };

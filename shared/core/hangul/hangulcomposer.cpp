@@ -21,7 +21,10 @@ void HangulComposer::Deleter::operator()(HangulInputContext* context) const
     hangul_ic_delete(context);
 }
 
-HangulComposer::HangulComposer() : m_context(hangul_ic_new("2")) {}
+HangulComposer::HangulComposer(KeyboardLayout layout)
+    : m_layout(layout), m_context(hangul_ic_new(keyboardLayoutInfo(layout).id))
+{
+}
 
 HangulComposer::~HangulComposer() = default;
 

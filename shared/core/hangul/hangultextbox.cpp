@@ -110,7 +110,7 @@ public:
 }  // namespace
 
 HangulTextBox::HangulTextBox(QWidget* parent)
-    : QLineEdit(parent), m_composer(std::make_unique<HangulComposer>())
+    : QLineEdit(parent), m_composer(std::make_unique<HangulComposer>(savedKeyboardLayout()))
 {
     setAttribute(Qt::WA_InputMethodEnabled, false);
     // Any change that did not come through the composition (clear(), undo, insert() from code,
@@ -130,6 +130,29 @@ void HangulTextBox::setHangulMode(bool on)
     // A system input method would compose the keys before we see them; in Latin mode it is
     // welcome, as QLineEdit itself has it.
     setAttribute(Qt::WA_InputMethodEnabled, !on && !isReadOnly());
+}
+
+void HangulTextBox::setKeyboardLayout(KeyboardLayout layout)
+{
+    if (layout == keyboardLayout())
+        return;
+    commitComposition();
+    m_composer = std::make_unique<HangulComposer>(layout);
+}
+
+KeyboardLayout HangulTextBox::keyboardLayout() const
+{
+    return m_composer->layout();
+}
+
+// Hangul mode's keys: the letters on the two-set, every printable key but Space on a three-set.
+bool HangulTextBox::composesKey(int keyAscii) const
+{
+    if (!m_hangul)
+        return false;
+    if (layoutMapsEveryKey(keyboardLayout()))
+        return keyAscii > ' ' && keyAscii < 127;
+    return isLatinLetter(keyAscii);
 }
 
 void HangulTextBox::setCp949Only(bool on)
@@ -199,7 +222,7 @@ void HangulTextBox::keyPressEvent(QKeyEvent* event)
     }
     // Space, Enter and other keys that are no jamo end the syllable before the screen reads the
     // text; Backspace takes one jamo back instead.
-    if (ascii != 8 && !(m_hangul && isLatinLetter(ascii)))
+    if (ascii != 8 && !composesKey(ascii))
         commitComposition();
     int keyAscii = ascii;
     if (onKeyPress) {
@@ -233,7 +256,7 @@ void HangulTextBox::applyKey(int keyAscii, QKeyEvent* event)
         return;
     if (keyAscii == 8) {
         backspaceKey();
-    } else if (m_hangul && isLatinLetter(keyAscii)) {
+    } else if (composesKey(keyAscii)) {
         composeLetter(keyAscii);
     } else {
         commitComposition();
@@ -249,7 +272,9 @@ void HangulTextBox::composeLetter(int letter)
     if (!compositionIntact())
         forgetComposition();  // the cursor moved or the text changed since: start afresh
     const HangulComposer::Step step = m_composer->process(letter);
-    replacePreedit(step.consumed ? step.commit : step.commit + QChar(letter), step.preedit);
+    // A three-set layout's symbol keys come back in the commit, which a CP949 box holds to it.
+    const QString commit = holdable(step.consumed ? step.commit : step.commit + QChar(letter));
+    replacePreedit(commit, step.preedit);
 }
 
 void HangulTextBox::backspaceKey()

@@ -1,4 +1,6 @@
 #pragma once
+#include "shared/core/hangul/keyboardlayout.h"
+
 #include <QLineEdit>
 #include <functional>
 #include <memory>
@@ -7,8 +9,9 @@ namespace suite {
 
 class HangulComposer;
 
-// One-line text box that composes Hangul from Latin keys on the two-set keyboard, so Korean
-// typing works where no system input method is set up. The syllable being composed is part of
+// One-line text box that composes Hangul from Latin keys, so Korean typing works where no system
+// input method is set up. It composes on the layout the typist chose (두벌식 until one is chosen),
+// read when the box is made, so every screen's box follows the choice without knowing of it. The syllable being composed is part of
 // text() (drawn underlined) and every change of it emits textChanged, so screens that mark each
 // typed character follow it live. In Latin mode keys pass through unchanged, and a system input
 // method's composition is taken the same way (its preedit is part of text()).
@@ -17,7 +20,9 @@ class HangulComposer;
 // Backspace (8) or Space (32), onKeyPress(keyAscii), which may change keyAscii or set it to 0 to
 // swallow the key; then the key is applied. A Hangul-mode letter reports its Latin character
 // ('d' = 100). Keys that are not Hangul letters (Space, Enter, digits, punctuation) commit the
-// composing syllable before onKeyPress runs, so the hook reads finished text.
+// composing syllable before onKeyPress runs, so the hook reads finished text. On a three-set
+// layout every printable key but Space is a key of the layout (digits and punctuation type jamo
+// or the layout's symbols), so all of them go to the composition.
 //
 // The 한/영 key switches between Hangul and Latin as it goes down; the right Alt, which many
 // layouts send in its place, switches as it comes up, and only if no other key went down while
@@ -32,6 +37,9 @@ public:
     // Hangul mode is on from the start. Switching commits what is being composed.
     void setHangulMode(bool on);
     bool hangulMode() const { return m_hangul; }
+    // The layout Hangul mode composes on. Changing it commits what is being composed.
+    void setKeyboardLayout(KeyboardLayout layout);
+    KeyboardLayout keyboardLayout() const;
     // Refuses, as they come in (keys, input method, paste, drop), the characters code page 949
     // lacks, for text that goes to a CP949 file. Text set from code is held to it as well. Off
     // from the start; it takes the box's validator.
@@ -65,6 +73,7 @@ protected:
 private:
     void applyKey(int keyAscii, QKeyEvent* event);
     QString holdable(const QString& text) const;
+    bool composesKey(int keyAscii) const;
     void composeLetter(int letter);
     void backspaceKey();
     void replacePreedit(const QString& commit, const QString& preedit);

@@ -1,0 +1,76 @@
+#include "shared/core/hangul/keyboardlayout.h"
+
+#include <QDir>
+#include <QSettings>
+
+#include <array>
+
+namespace suite {
+
+namespace {
+
+const std::array<KeyboardLayoutInfo, 3> layouts{{
+    {KeyboardLayout::TwoSet, "2", "두벌식"},
+    {KeyboardLayout::ThreeSetFinal, "3f", "세벌식 최종"},
+    {KeyboardLayout::ThreeSet390, "39", "세벌식 390"},
+}};
+
+const QString layoutKey = QStringLiteral("keyboard/layout");
+
+}  // namespace
+
+std::span<const KeyboardLayoutInfo> keyboardLayouts()
+{
+    return layouts;
+}
+
+const KeyboardLayoutInfo& keyboardLayoutInfo(KeyboardLayout layout)
+{
+    for (const KeyboardLayoutInfo& info : layouts) {
+        if (info.layout == layout)
+            return info;
+    }
+    return layouts.front();
+}
+
+QString keyboardLayoutName(KeyboardLayout layout)
+{
+    return QString::fromUtf8(keyboardLayoutInfo(layout).name);
+}
+
+KeyboardLayout keyboardLayoutFromId(const QString& id)
+{
+    for (const KeyboardLayoutInfo& info : layouts) {
+        if (id == QLatin1String(info.id))
+            return info.layout;
+    }
+    return KeyboardLayout::TwoSet;
+}
+
+bool layoutMapsEveryKey(KeyboardLayout layout)
+{
+    return layout != KeyboardLayout::TwoSet;
+}
+
+QString suiteSettingsPath()
+{
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty())
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/tavomi-suite/settings.ini");
+}
+
+KeyboardLayout savedKeyboardLayout()
+{
+    const QSettings settings(suiteSettingsPath(), QSettings::IniFormat);
+    return keyboardLayoutFromId(settings.value(layoutKey).toString());
+}
+
+void saveKeyboardLayout(KeyboardLayout layout)
+{
+    QSettings settings(suiteSettingsPath(), QSettings::IniFormat);
+    settings.setValue(layoutKey, QString::fromLatin1(keyboardLayoutInfo(layout).id));
+    settings.sync();
+}
+
+}  // namespace suite
