@@ -4,6 +4,7 @@
 #include "shared/core/text/writableplace.h"
 #include "tests/support/unwritablefolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -15,10 +16,63 @@
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace suite;
 using suite::portavo::FlagFile;
+
+// A filled disk of a child's own, for an ordinary user: QtTest's watchdog is a second thread of
+// this process, and only a process of one thread may make a user namespace (where it is root and
+// may mount). The child maps this user to that root, mounts a small disk, fills it and tries the
+// flag there; it hands back what the flag file says, with " / written" or " / left behind" when
+// the write went through or left its trial copy. Null when no namespace can be made here.
+QString fullDiskInAChild(const QString& disk)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const uid_t uid = ::geteuid();
+        const gid_t gid = ::getegid();
+        const auto put = [](const char* path, const QByteArray& text) {
+            QFile file(QString::fromLatin1(path));
+            return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush();
+        };
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !put("/proc/self/setgroups", "deny")
+            || !put("/proc/self/uid_map", "0 " + QByteArray::number(uint(uid)) + " 1")
+            || !put("/proc/self/gid_map", "0 " + QByteArray::number(uint(gid)) + " 1")
+            || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=16k") != 0)
+            ::_exit(77);
+        QFile fill(disk + QStringLiteral("/fill"));
+        if (!fill.open(QIODevice::WriteOnly))
+            ::_exit(1);
+        const QByteArray block(4096, 'x');
+        while (fill.write(block) == block.size() && fill.flush()) {
+        }
+        fill.close();
+        setProgramFolder(disk);
+        QByteArray said = FlagFile().write(FlagFile::Installed) ? QByteArray(" / written") : QByteArray();
+        said.prepend(FlagFile().whyNotWritten().toUtf8());
+        if (QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) != QStringList{"fill"})
+            said += " / left behind";
+        const bool sent = ::write(pipeEnds[1], said.constData(), size_t(said.size())) == said.size();
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, n);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 77)
+        return {};
+    return WEXITSTATUS(status) == 0 ? QString::fromUtf8(said) : QStringLiteral("the child failed / written");
+}
 
 class TestFlagFile : public QObject {
     Q_OBJECT
@@ -181,9 +235,16 @@ private slots:
         } else {
             // A small disk of this test's own, filled to the last block, in a mount namespace of its
             // own so it never shows outside the test.
+            if (::geteuid() != 0) {
+                const QString said = fullDiskInAChild(disk.path());
+                if (said.isNull())
+                    QSKIP("no disk of the test's own to fill: neither root nor a user namespace may mount here");
+                QVERIFY2(said.contains(reason) && !said.contains(QStringLiteral(" / ")), qPrintable(said));
+                return;
+            }
             if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
                 || ::mount("tmpfs", QFile::encodeName(disk.path()).constData(), "tmpfs", 0, "size=16k") != 0)
-                QSKIP("no disk of the test's own to fill (needs root)");
+                QSKIP("no disk of the test's own to fill");
             mounted = true;
             QFile fill(disk.filePath(QStringLiteral("fill")));
             QVERIFY(fill.open(QIODevice::WriteOnly));
