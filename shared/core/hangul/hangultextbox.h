@@ -11,10 +11,11 @@ class HangulComposer;
 
 // One-line text box that composes Hangul from Latin keys, so Korean typing works where no system
 // input method is set up. It composes on the layout the typist chose (두벌식 until one is chosen),
-// read when the box is made, so every screen's box follows the choice without knowing of it. The syllable being composed is part of
-// text() (drawn underlined) and every change of it emits textChanged, so screens that mark each
-// typed character follow it live. In Latin mode keys pass through unchanged, and a system input
-// method's composition is taken the same way (its preedit is part of text()).
+// read when the box is made, so every screen's box follows the choice without knowing of it.
+// The syllable being composed is part of text() (drawn underlined) and every change of it emits
+// textChanged, so screens that mark each typed character follow it live. In Latin mode keys pass
+// through unchanged, and a system input method's composition is taken the same way (its preedit
+// is part of text()).
 //
 // Each key press: onKeyDown(Qt key code, modifiers); then, for a printable character, Enter (13),
 // Backspace (8) or Space (32), onKeyPress(keyAscii), which may change keyAscii or set it to 0 to

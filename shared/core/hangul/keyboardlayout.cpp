@@ -1,7 +1,7 @@
 #include "shared/core/hangul/keyboardlayout.h"
 
-#include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <array>
 
@@ -54,10 +54,9 @@ bool layoutMapsEveryKey(KeyboardLayout layout)
 
 QString suiteSettingsPath()
 {
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty())
-        config = QDir::homePath() + QStringLiteral("/.config");
-    return config + QStringLiteral("/tavomi-suite/settings.ini");
+    // $XDG_CONFIG_HOME, or ~/.config where it is unset or empty.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/tavomi-suite/settings.ini");
 }
 
 KeyboardLayout savedKeyboardLayout()
