@@ -1,6 +1,8 @@
 suite_test(tst_programfolder tst_programfolder.cpp LIBS suite_text)
 suite_test(tst_leadingnumber tst_leadingnumber.cpp LIBS suite_text)
 suite_test(tst_formtimer tst_formtimer.cpp LIBS suite_core)
+# the click areas as buttons to the keyboard and to assistive technology
+suite_test(tst_keyboardbutton tst_keyboardbutton.cpp LIBS suite_core)
 suite_test(tst_captionlabel tst_captionlabel.cpp LIBS suite_core suite_places)  # Acid Rain's labels
 # The program folder's pictures, their built-in copies and the screens that show them.
 suite_test(tst_pictureload tst_pictureload.cpp LIBS suite_core suite_places)

@@ -16,6 +16,12 @@ HotSpot::HotSpot(QWidget* parent, const QRect& twips, Qt::CursorShape cursor) : 
     setAttribute(Qt::WA_NoMousePropagation);
 }
 
+KeyboardButton* HotSpot::makeButton(const QString& name, const QString& description, KeyboardButton::Mark mark)
+{
+    return KeyboardButton::attach(
+        this, name, description, [this] { emit clicked(); }, [this] { emit mouseMoved(); }, mark);
+}
+
 void HotSpot::mouseMoveEvent(QMouseEvent* event)
 {
     emit mouseMoved();
