@@ -1,17 +1,83 @@
 // The bubble beside the character: which quarter the home lies in and where the bubble goes.
+#include "shared/core/bubble/bubblebutton.h"
 #include "shared/core/bubble/bubbleform.h"
 #include "shared/core/bubble/bubbleplacement.h"
 #include "shared/core/bubble/bubblewindow.h"
 #include "tests/support/fakes.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 using namespace suite;
+
+// A bubble with two buttons, the second one the bubble's "확인".
+class TwoButtonBubble : public BubbleWindow {
+public:
+    TwoButtonBubble() : BubbleWindow(2655, 2310, QRect(0, 0, 2655, 2295), bgrColor(16761024))
+    {
+        first = addButton(QRect(240, 800, 2100, 375), QStringLiteral("메인"));
+        ok = addButton(QRect(240, 1300, 2100, 375), QStringLiteral("확인"));
+        setEscapeButton(ok);
+        connect(first, &QAbstractButton::clicked, this, [this] { pressed << "메인"; });
+        connect(ok, &QAbstractButton::clicked, this, [this] { pressed << "확인"; });
+    }
+    BubbleButton* first;
+    BubbleButton* ok;
+    QStringList pressed;
+};
 
 class TestBubble : public QObject {
     Q_OBJECT
 
 private slots:
+    // Without a mouse: the focus starts on the first button, Tab and the arrows walk the
+    // buttons, Enter and Space press them, Escape is "확인"; a click still clicks and takes no
+    // focus.
+    void buttonsByKeyboard_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QStringList>("pressed");
+        QTest::newRow("Enter") << QList<int>{Qt::Key_Return} << "메인" << QStringList{"메인"};
+        QTest::newRow("Tab, Space") << QList<int>{Qt::Key_Tab, Qt::Key_Space} << "확인" << QStringList{"확인"};
+        QTest::newRow("down and up") << QList<int>{Qt::Key_Down, Qt::Key_Up} << "메인" << QStringList{};
+        QTest::newRow("down, Enter") << QList<int>{Qt::Key_Down, Qt::Key_Enter} << "확인" << QStringList{"확인"};
+        QTest::newRow("Escape is 확인") << QList<int>{Qt::Key_Escape} << "메인" << QStringList{"확인"};
+    }
+
+    void buttonsByKeyboard()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, focused);
+        QFETCH(QStringList, pressed);
+        TwoButtonBubble bubble;
+        bubble.show();
+        bubble.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&bubble));
+        for (int key : keys) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &bubble;
+            QTest::keyClick(target, static_cast<Qt::Key>(key));
+        }
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->accessibleName(), focused);
+        QCOMPARE(bubble.pressed, pressed);
+    }
+
+    void buttonsToAssistiveTechnologyAndMouse()
+    {
+        TwoButtonBubble bubble;
+        bubble.show();
+        bubble.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&bubble));
+        QTest::mouseClick(bubble.ok, Qt::LeftButton);
+        QCOMPARE(bubble.pressed, QStringList{"확인"});
+        QVERIFY(bubble.first->hasFocus());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bubble.ok);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("확인"));
+    }
+
     void homeKeepsTheFrameInsideTheLowerRightCorner()
     {
         QCOMPARE(characterHome(QSize(1024, 768), QSize(128, 128)), QPoint(876, 620));

@@ -3,7 +3,9 @@
 
 namespace suite {
 
-// A captioned button inside a bubble: drawn in the bubble's colours, it reports clicks.
+// A captioned button inside a bubble: drawn in the bubble's colours, it reports clicks. Tab and
+// the arrows reach it (the mouse gives it no focus), Enter and Space press it; with the focus it
+// is drawn as under the mouse, with a dotted ring inside.
 class BubbleButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -13,6 +15,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QColor back_;

@@ -8,6 +8,7 @@
 #include "shared/core/translucent/seethrough.h"
 #include "shared/core/twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace suite {
@@ -53,6 +54,15 @@ BubbleButton* BubbleWindow::addButton(const QRect& twips, const QString& caption
     auto* button = new BubbleButton(asBubbleForm1, twips, caption, asBubbleForm1->backColor());
     button->setFont(screenFont(QStringLiteral("굴림"), 9));
     return button;
+}
+
+void BubbleWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && escapeButton_ && escapeButton_->isVisible()) {
+        escapeButton_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace suite

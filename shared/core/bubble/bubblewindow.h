@@ -23,12 +23,20 @@ public:
 
     BubbleForm* asBubbleForm1;
 
+    // The button Escape presses while the bubble has the focus ("확인", or the one that closes
+    // it); none by default.
+    void setEscapeButton(BubbleButton* button) { escapeButton_ = button; }
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     // The line both programs' menu bubbles show above their buttons, telling that the
     // character's right-click menu offers the same choices: 굴림 8, centred and wrapped.
     QLabel* addRightClickHint(const QColor& text, const QColor& back);
     // A bubble button in 굴림 9 on the bubble's own colour.
     BubbleButton* addButton(const QRect& twips, const QString& caption);
+
+private:
+    BubbleButton* escapeButton_ = nullptr;
 };
 
 }  // namespace suite
