@@ -119,9 +119,11 @@ Form1::Form1(Dialogs& dialogs, Programs& programs, TranslucentWindow::ScreenGrab
     } else {
         show();
         // The notice came up first, and the launcher would now cover it: it stays in front until
-        // the user closes it.
-        if (form2_ && form2_->isVisible())
+        // the user closes it, showing the launcher where it lies over it.
+        if (form2_ && form2_->isVisible()) {
+            form2_->liesOver(this);
             form2_->raise();
+        }
     }
 }
 

@@ -195,6 +195,31 @@ private slots:
                              (255 * 128 + qBlue(s) * 127 + 127) / 255)));
     }
 
+    // The launcher comes up after the notice took its capture: where it lies under the notice,
+    // the notice shows the launcher, not the desktop captured before it.
+    void aWindowShownLaterShowsThrough()
+    {
+        FakeScreen screen;
+        TranslucentWindow window(4230, 4815, std::ref(screen));
+        window.move(100, 50);
+        QImage picture(10, 8, QImage::Format_RGB32);
+        picture.fill(qRgb(255, 0, 255));  // all keyed: the face shows what lies behind
+        window.setPicture(picture);
+        QWidget below;
+        below.setAutoFillBackground(true);
+        QPalette palette = below.palette();
+        palette.setColor(QPalette::Window, QColor(10, 200, 30));
+        below.setPalette(palette);
+        below.setGeometry(106, 53, 40, 40);
+        window.liesOver(&below);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const bool under = x >= 6 && y >= 3;
+                QCOMPARE(window.composed().pixel(x, y), under ? qRgb(10, 200, 30) : screenPixel(100 + x, 50 + y));
+            }
+        QCOMPARE(screen.grabs.size(), 1);  // no new capture: it would show the notice itself
+    }
+
     void dragShiftsTheCopyAndCapturesOnlyTheStrip()
     {
         FakeScreen screen;

@@ -123,6 +123,20 @@ void TranslucentWindow::compose()
     blendOntoFace();
 }
 
+void TranslucentWindow::liesOver(QWidget* below)
+{
+    if (picture2_.isNull() || !below)
+        return;
+    const QRect overlap = below->geometry().intersected(geometry());
+    if (overlap.isEmpty())
+        return;
+    // The window draws itself at the capture's pixel ratio, so a 200 % screen stays sharp.
+    const QPixmap drawn = below->grab(QRect(overlap.topLeft() - below->geometry().topLeft(), overlap.size()));
+    QPainter(&picture2_).drawPixmap(QRectF(overlap.topLeft() - geometry().topLeft(), overlap.size()), drawn,
+                                    drawn.rect());
+    blendOntoFace();
+}
+
 void TranslucentWindow::blendOntoFace()
 {
     if (picture2_.isNull()) {

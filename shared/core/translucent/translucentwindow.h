@@ -36,6 +36,9 @@ public:
 
     // The composing: capture behind the window, blend the picture over it.
     void compose();
+    // A window of the program shown after the capture, lying partly under this one: its own
+    // drawing takes the place of what the capture held there, and the picture is blended anew.
+    void liesOver(QWidget* below);
     // Mouse handlers, positions in twips relative to the window.
     void pressAt(Qt::MouseButton button, const QPointF& twips);
     void moveAt(Qt::MouseButtons buttons, const QPointF& twips);
