@@ -115,7 +115,13 @@ Form1::Form1(Services& services, const QSize& screenPixels, TranslucentWindow::S
     Text4->hide();
     // The keyboard layout the message box composes with, beside its caption; the same choice as
     // the typing program's option panel, kept in the suite's settings.
-    Combo2 = entryBox<QComboBox>(this, Places::Combo2);
+    Combo2 = new QComboBox(this);
+    Combo2->setGeometry(twipsRect(Places::Combo2));
+    QPalette white = Combo2->palette();  // white as the entry boxes, its list legible as the style draws it
+    white.setColor(QPalette::Button, Qt::white);
+    white.setColor(QPalette::Base, Qt::white);
+    Combo2->setPalette(white);
+    Combo2->setFont(screenFont(QStringLiteral("굴림"), 8.25));  // "세벌식 최종" whole in its width
     Combo2->setAccessibleName(QStringLiteral("자판"));
     Combo2->setToolTip(QStringLiteral("자판"));
     const KeyboardLayout saved = savedKeyboardLayout();

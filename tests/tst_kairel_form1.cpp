@@ -395,7 +395,7 @@ private slots:
             {"Option1", form->Option1, {480, 3070, 180, 180}},
             {"Option2", form->Option2, {1560, 3070, 180, 180}},
             {"Text3", form->Text3, {320, 3840, 2380, 310}},
-            {"Combo2", form->Combo2, {1560, 3525, 1140, 285}},
+            {"Combo2", form->Combo2, {1380, 3525, 1320, 285}},
             {"Text4", form->Text4, {3600, 2520, 1335, 270}},
         });
         const Form3* list = form->form3();
