@@ -79,7 +79,7 @@ void Form6::drawTarget()
     targetIndex = menu_.services().random.position(static_cast<int>(targetList->size()));
     // A three-set consonant's name ("초성 ㄱ") is set smaller, on two lines, to stay in its square.
     const bool named = target().text.size() > 1;
-    Label1->setFont(screenFont(QStringLiteral("굴림"), named ? 24 : 48));
+    Label1->setFont(screenFont(QStringLiteral("굴림"), named ? 28 : 48));
     Label1->setWordWrap(named);
     Label1->setText(target().text);
 }
