@@ -63,7 +63,8 @@ QLabel* unitLabel(QWidget* parent, const QString& caption, const QRect& place)
 }  // namespace
 
 Form1::Form1(Services& services, const QSize& screenPixels, TranslucentWindow::ScreenGrab grab)
-    : services_(services), screen_(screenPixels), grab_(std::move(grab))
+    : services_(services), screen_(screenPixels), grab_(std::move(grab)),
+      layoutChoice_(services.dialogs, ProgramTitle)
 {
     setWindowTitle(QStringLiteral("일정관리"));
     // The character is the first window the user sees; this window starts hidden. The character
@@ -112,6 +113,25 @@ Form1::Form1(Services& services, const QSize& screenPixels, TranslucentWindow::S
     Text4 = new QLineEdit(QStringLiteral("01"), this);
     Text4->setGeometry(twipsRect(Places::Text4));
     Text4->hide();
+    // The keyboard layout the message box composes with, beside its caption; the same choice as
+    // the typing program's option panel, kept in the suite's settings.
+    Combo2 = new QComboBox(this);
+    Combo2->setGeometry(twipsRect(Places::Combo2));
+    QPalette white = Combo2->palette();  // white as the entry boxes, its list legible as the style draws it
+    white.setColor(QPalette::Button, Qt::white);
+    white.setColor(QPalette::Base, Qt::white);
+    Combo2->setPalette(white);
+    Combo2->setFont(screenFont(QStringLiteral("굴림"), 8.25));  // "세벌식 최종" whole in its width
+    Combo2->setAccessibleName(QStringLiteral("자판"));
+    Combo2->setToolTip(QStringLiteral("자판"));
+    const KeyboardLayout saved = savedKeyboardLayout();
+    for (const KeyboardLayoutInfo& info : keyboardLayouts()) {
+        Combo2->addItem(keyboardLayoutName(info.layout));
+        if (info.layout == saved)
+            Combo2->setCurrentIndex(Combo2->count() - 1);
+    }
+    Text3->setKeyboardLayout(saved);
+    connect(Combo2, &QComboBox::activated, this, &Form1::Combo2Click);
     auto* selectAll = new SelectAllOnFocus(this);
     for (QLineEdit* box : {Text1, Text2, static_cast<QLineEdit*>(Text3)})
         box->installEventFilter(selectAll);
@@ -328,6 +348,16 @@ void Form1::muhideshowClick()
     else
         services_.assistant.show();
     reach->follow();
+}
+
+void Form1::Combo2Click(int index)
+{
+    const auto layouts = keyboardLayouts();
+    if (index < 0 || size_t(index) >= layouts.size())
+        return;
+    const KeyboardLayout layout = layouts[size_t(index)].layout;
+    Text3->setKeyboardLayout(layout);
+    layoutChoice_.choose(layout);
 }
 
 void Form1::Timer1Tick() { services_.programs.quit(); }

@@ -7,6 +7,7 @@
 #include "kairel/glyphlabel.h"
 #include "shared/core/characterreach.h"
 #include "shared/core/formtimer.h"
+#include "shared/core/hangul/layoutchoice.h"
 #include "shared/core/hotspot.h"
 #include "shared/core/picture.h"
 #include "shared/core/services.h"
@@ -61,6 +62,7 @@ public:
     void Label6Click();  // collapse
     void Label8Click();  // expand
     void Label7Click();  // set
+    void Combo2Click(int index);  // a keyboard layout chosen for the message box, and kept
     void aksemsdlClick();
     void mutimeClick();
     void muxkwkClick();
@@ -97,6 +99,7 @@ public:
     QRadioButton* Option1;
     QRadioButton* Option2;
     HangulTextBox* Text3;
+    QComboBox* Combo2;  // the keyboard layout Text3 composes with
     HotSpot* Label7;
     QLineEdit* Text4;
     std::unique_ptr<SoundPlayer> midcall;
@@ -138,6 +141,7 @@ private:
     Services& services_;
     QSize screen_;
     TranslucentWindow::ScreenGrab grab_;
+    KeyboardLayoutChoice layoutChoice_;
     AlarmSlots alarms_;
     std::unique_ptr<AlarmFiring> firing_;
     QPointer<Form2> form2_;

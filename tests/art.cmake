@@ -3,3 +3,5 @@
 suite_test(tst_art tst_art.cpp LIBS Qt6::Gui suite_art suite_places)
 target_include_directories(tst_art PRIVATE ${PROJECT_SOURCE_DIR})
 add_dependencies(tst_art suite_data_pictures)
+# The descriptions themselves, read where they are kept.
+target_compile_definitions(tst_art PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -7,6 +7,7 @@
 #include "places/race_places.h"
 #include "places/war_places.h"
 #include "places/wordcatch_places.h"
+#include "shared/core/hangul/layoutkeys.h"
 #include "shared/core/twips.h"
 #include "tools/art/description.h"
 #include "tools/art/places.h"
@@ -127,6 +128,8 @@ private slots:
                 const QString name = QStringLiteral("ani%1-%2").arg(runner).arg(frame);
                 QTest::newRow(qPrintable(name)) << name << QSize(32, 32);
             }
+        for (const char *n : {"mumain-3f", "mumain-39", "form6-3f", "form6-39"})
+            QTest::newRow(n) << n << QSize(700, 400);
         QTest::newRow("form10") << "form10" << QSize(350, 249);
         QTest::newRow("form11") << "form11" << QSize(351, 251);
     }
@@ -192,6 +195,97 @@ private slots:
             }
             QVERIFY2(changedNear > near.width() * near.height() / 4, "the entry is hardly highlighted");
         }
+    }
+
+    // A screen drawn for a three-set layout is the two-set screen with another keyboard (and
+    // hint, and the legend of the final consonants' keys): nothing else moves, at either size.
+    void layoutPicturesChangeOnlyTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QRect>("region");  // in pixels: the keyboard, its hint and legend
+        QTest::addColumn<int>("least");     // pixels changed at the least (at 1x)
+        const QRect menu(208, 160, 296, 154), drill(144, 296, 438, 98);
+        // The two three-set layouts differ in a few keys of the number row and the punctuation.
+        QTest::newRow("mumain-3f") << "mumain-3f" << "mumain" << menu << 200;
+        QTest::newRow("mumain-39") << "mumain-39" << "mumain" << menu << 200;
+        QTest::newRow("mumain 39 against 3f") << "mumain-39" << "mumain-3f" << menu << 10;
+        QTest::newRow("form6-3f") << "form6-3f" << "form6" << drill << 200;
+        QTest::newRow("form6-39") << "form6-39" << "form6" << drill << 200;
+        QTest::newRow("form6 39 against 3f") << "form6-39" << "form6-3f" << drill << 10;
+    }
+
+    void layoutPicturesChangeOnlyTheKeyboard()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, base);
+        QFETCH(QRect, region);
+        QFETCH(int, least);
+        for (const int scale : {1, 2}) {
+            const QImage layout = scale == 1 ? picture(name) : sharpPicture(name);
+            const QImage two = scale == 1 ? picture(base) : sharpPicture(base);
+            QCOMPARE(layout.size(), two.size());
+            const QRect inside(region.topLeft() * scale, region.size() * scale);
+            int changed = 0;
+            for (int y = 0; y < layout.height(); ++y) {
+                for (int x = 0; x < layout.width(); ++x) {
+                    if (layout.pixel(x, y) == two.pixel(x, y))
+                        continue;
+                    if (!inside.contains(x, y))
+                        QFAIL(qPrintable(QStringLiteral("%1 differs from %2 at %3,%4 (at %5x), away from the keyboard")
+                                             .arg(name, base).arg(x).arg(y).arg(scale)));
+                    ++changed;
+                }
+            }
+            QVERIFY2(changed > least * scale * scale, "the keyboard is hardly changed");
+        }
+    }
+
+    // Each layout's screens are described by its keyboard: labelled by that layout, the index
+    // fingers' keys marked, and the menu's hint naming the jamo those keys type.
+    void layoutPicturesDescribeTheirLayout_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("layout");
+        for (const char *id : {"3f", "39"}) {
+            QTest::newRow(qPrintable(QStringLiteral("mumain-%1").arg(id))) << "menu" << QStringLiteral("mumain-%1").arg(id) << id;
+            QTest::newRow(qPrintable(QStringLiteral("form6-%1").arg(id))) << "drills" << QStringLiteral("form6-%1").arg(id) << id;
+        }
+        QTest::newRow("mumain") << "menu" << "mumain" << "2";
+        QTest::newRow("form6") << "drills" << "form6" << "2";
+    }
+
+    void layoutPicturesDescribeTheirLayout()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        QFETCH(QString, layout);
+        const suite::art::Description d = suite::art::loadDescription(
+            QStringLiteral(SUITE_SOURCE_DIR "/data/pictures/") + file + QStringLiteral(".json"));
+        QVERIFY2(d.error.isEmpty(), qPrintable(d.error));
+        const auto found = std::find_if(d.pictures.begin(), d.pictures.end(),
+                                        [&](const suite::art::Picture &p) { return p.name == name; });
+        QVERIFY(found != d.pictures.end());
+        const suite::KeyboardLayout keyboardLayout = suite::keyboardLayoutFromId(layout);
+        const suite::LayoutKey left = suite::leftHomeKey(keyboardLayout), right = suite::rightHomeKey(keyboardLayout);
+        int keyboards = 0;
+        for (const suite::art::Item &item : found->items) {
+            if (item.kind == suite::art::Kind::Keyboard) {
+                ++keyboards;
+                QCOMPARE(item.layout, layout);
+                const bool byLabel = item.marked.contains(left.jamo) && item.marked.contains(right.jamo);
+                const bool byKey = item.markedKeys == QStringLiteral("fj");
+                QVERIFY2(byLabel != byKey, "the index fingers' keys are marked one way");
+                // A three-set jamo lies on two keys: only the key says which is marked.
+                QCOMPARE(byKey, layout != QStringLiteral("2"));
+            }
+            if (item.id == QStringLiteral("hint")) {
+                const QString hint = item.text.candidates.value(0);
+                QVERIFY2(hint.contains(left.jamo) && hint.contains(right.jamo), qPrintable(hint));
+            }
+        }
+        QCOMPARE(keyboards, 1);
     }
 
     // Each picture's sharp copy is the same picture at twice the size: brought back down it
@@ -495,6 +589,8 @@ private slots:
         QTest::newRow("undrawn place not four numbers") << QByteArray(R"({"places": {"a": {"L": [0,0,30]}}})");
         QTest::newRow("window control no name in C++") << QByteArray(
             R"({"places": {"w": {"Check 1": [0,0,30,30]}}, "pictures": [{"name": "a", "size": [9, 9], "items": []}]})");
+        QTest::newRow("keyboard of no layout") << QByteArray(
+            R"({"pictures": [{"name": "a", "size": [9, 9], "items": [{"type": "keyboard", "rect": [0,0,9,9], "layout": "3x"}]}]})");
         QTest::newRow("crop outside") << QByteArray(
             R"({"pictures": [{"name": "a", "size": [9, 9], "items": []},
                              {"name": "b", "crop": {"of": "a", "rect": [5,5,9,9]}}]})");

@@ -6,6 +6,7 @@
 #include "tests/drilltest.h"
 #include "tests/support/pinnedplaces.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace suite;
@@ -16,6 +17,18 @@ namespace {
 double drawOf(int position) { return (position - 0.5) / 26; }
 
 const QString Note = QStringLiteral("한글자리 연습을 할때에도 영어로 하고 입력해 주세요^-^");
+
+// 세벌식 최종's keys learnt by position, in the board's rows, and what the drill calls each: the
+// number row's finals and vowels and ㅋ, then the letter rows with ; and '. The second ㅜ (9) and
+// ㅗ (/) keys are no targets of their own.
+const QString FinalKeys = QStringLiteral("123456780qwertyuiopasdfghjkl;'zxcvbnm");
+const QStringList FinalNames{
+    "종성 ㅎ", "종성 ㅆ", "종성 ㅂ", "ㅛ",      "ㅠ",      "ㅑ",      "ㅖ",      "ㅢ",      "초성 ㅋ", "종성 ㅅ",
+    "종성 ㄹ", "ㅕ",      "ㅐ",      "ㅓ",      "초성 ㄹ", "초성 ㄷ", "초성 ㅁ", "초성 ㅊ", "초성 ㅍ", "종성 ㅇ",
+    "종성 ㄴ", "ㅣ",      "ㅏ",      "ㅡ",      "초성 ㄴ", "초성 ㅇ", "초성 ㄱ", "초성 ㅈ", "초성 ㅂ", "초성 ㅌ",
+    "종성 ㅁ", "종성 ㄱ", "ㅔ",      "ㅗ",      "ㅜ",      "초성 ㅅ", "초성 ㅎ"};
+
+double drawAmong(int position, int count) { return (position - 0.5) / count; }
 
 }  // namespace
 
@@ -35,7 +48,25 @@ private:
     void korean(Form6* form) { clickAt(form, places::Form6::Label2); }
     void english(Form6* form) { clickAt(form, places::Form6::Label6); }
 
+    QTemporaryDir config;  // the keyboard layout the drill reads, apart from the other tests'
+
+    // Opens the drill on 세벌식 최종 with this target drawn first.
+    Form6* openThreeSet(int position)
+    {
+        suite::saveKeyboardLayout(KeyboardLayout::ThreeSetFinal);
+        fakes->random.values.push_back(drawAmong(position, int(FinalNames.size())));
+        clickAt(menu.get(), places::Mumain::Label2);
+        suite::saveKeyboardLayout(KeyboardLayout::TwoSet);  // the next tests' drills are two-set
+        return shown<Form6>(Screen::Form6);
+    }
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    }
+
     void loadSeedsSpeaksTheNoteAndHidesTheTarget_data()
     {
         addEffectsRows();
@@ -154,6 +185,118 @@ private slots:
         QVERIFY(form->koreanMode());
         QVERIFY(!form->Label1->isVisible());
         QCOMPARE(form->Label4->text(), QStringLiteral("1"));
+    }
+
+    // On 세벌식 최종 every target is hit by the key that types it there, and by no other key;
+    // the second ㅗ and ㅜ keys hit those vowels too.
+    void everyThreeSetTargetIsHitByItsKey_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QChar>("key");
+        QTest::addColumn<QChar>("alsoKey");
+        QCOMPARE(FinalKeys.size(), FinalNames.size());
+        for (int i = 0; i < FinalNames.size(); ++i) {
+            const QString& name = FinalNames[i];
+            const QChar also = name == u"ㅗ" ? u'/' : name == u"ㅜ" ? u'9' : QChar();
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(FinalKeys[i]).arg(name)))
+                << i + 1 << name << FinalKeys[i] << also;
+        }
+    }
+
+    void everyThreeSetTargetIsHitByItsKey()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, shown);
+        QFETCH(QChar, key);
+        QFETCH(QChar, alsoKey);
+        Form6* form = openThreeSet(position);
+        QVERIFY(form);
+        QCOMPARE(int(form->targetList->size()), int(FinalNames.size()));
+        start(form);
+        QCOMPARE(form->Label1->text(), shown);
+
+        fakes->random.values = {drawAmong(position, int(FinalNames.size()))};
+        for (const QChar other : FinalKeys + QStringLiteral("9/,.-")) {
+            if (other != key && other != alsoKey)
+                QTest::keyClick(form->Text1, other.toLatin1());
+        }
+        QCOMPARE(form->Label4->text(), QStringLiteral("0"));
+        QCOMPARE(form->Text1->text().size(), 1);
+
+        QTest::keyClick(form->Text1, key.toLatin1());
+        QCOMPARE(form->Label4->text(), QStringLiteral("1"));
+        QCOMPARE(form->Text1->text(), QString(key));
+        if (!alsoKey.isNull()) {
+            fakes->random.values = {drawAmong(position, int(FinalNames.size()))};
+            QTest::keyClick(form->Text1, alsoKey.toLatin1());
+            QCOMPARE(form->Label4->text(), QStringLiteral("2"));
+        }
+    }
+
+    // The three-set drill: its keyboard picture, the note spoken as on the two-set, a consonant's
+    // name whole in the target's square, the count, and English mode as it always was.
+    void threeSetDrill_data()
+    {
+        addEffectsRows();
+    }
+
+    void threeSetDrill()
+    {
+        QFETCH(bool, effects);
+        setEffects(effects);
+        Form6* form = openThreeSet(27);  // "초성 ㄱ"
+        QVERIFY(form);
+        QCOMPARE(form->layout(), KeyboardLayout::ThreeSetFinal);
+        QCOMPARE(form->Image1->loadedPath(), QStringLiteral("\\image\\form6-3f.bmp"));
+        QVERIFY(!form->Image1->pixmap().isNull());
+        QCOMPARE(fakes->assistant.requests(), effects ? QStringList{"Speak:" + Note} : QStringList());
+        QVERIFY(!form->Label1->isVisible());
+        QCOMPARE(form->Label1->text(), QStringLiteral("초성 ㄱ"));
+
+        start(form);
+        QVERIFY(form->Label1->isVisible());
+        const QRect need = QFontMetrics(form->Label1->font())
+                               .boundingRect(form->Label1->rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                                             form->Label1->text());
+        QVERIFY2(form->Label1->rect().contains(need), "the name stands whole in its square");
+
+        fakes->random.values = {drawAmong(23, int(FinalNames.size()))};  // then "ㅏ"
+        QTest::keyClick(form->Text1, 'x');  // the final ㄱ: no hit
+        QTest::keyClick(form->Text1, 'k');
+        QCOMPARE(form->Label4->text(), QStringLiteral("1"));
+        QCOMPARE(form->Label1->text(), QStringLiteral("ㅏ"));
+        QTest::keyClick(form->Text1, 'F', Qt::ShiftModifier);  // Shift plays no part on a letter
+        QCOMPARE(form->Label4->text(), QStringLiteral("2"));
+
+        // With the box composing Hangul, no key of the layout ever hits, digits included.
+        form->Text1->setHangulMode(true);
+        QCOMPARE(form->Label1->text(), QStringLiteral("종성 ㅎ"));  // drawn after the last hit
+        QTest::keyClick(form->Text1, '1');
+        QCOMPARE(form->Label4->text(), QStringLiteral("2"));
+
+        fakes->random.values = {drawAmong(7, 26)};
+        english(form);
+        QVERIFY(!form->Text1->hangulMode());
+        QCOMPARE(form->Label1->text(), QStringLiteral("G"));
+        QTest::keyClick(form->Text1, 'g');
+        QCOMPARE(form->Label4->text(), QStringLiteral("3"));
+
+        fakes->random.values = {drawAmong(1, int(FinalNames.size()))};
+        korean(form);
+        QCOMPARE(form->Label1->text(), QStringLiteral("종성 ㅎ"));
+        start(form);
+        QTest::keyClick(form->Text1, '1');
+        QCOMPARE(form->Label4->text(), QStringLiteral("1"));
+    }
+
+    void twoSetDrillShowsTheTwoSetKeyboard()
+    {
+        Form6* form = open({1});
+        QVERIFY(form);
+        QCOMPARE(form->layout(), KeyboardLayout::TwoSet);
+        QCOMPARE(form->Image1->loadedPath(), QStringLiteral("\\image\\form6.bmp"));
+        QCOMPARE(int(form->targetList->size()), 26);
     }
 
     // The one place the drill's layout is held to the system's own numbers, in twips.

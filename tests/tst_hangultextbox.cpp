@@ -297,6 +297,61 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("갛"));
     }
 
+    // Caps Lock on: a letter key brings its capital without Shift, and with Shift its small
+    // letter. On a three-set layout the key and Shift alone choose what it types, and the Caps
+    // Lock key itself leaves the syllable composing; the two-set types what the key brings, as
+    // it always has. Script: a letter is a key under Caps Lock, ^ before one holds Shift, and
+    // {CAPS} presses the Caps Lock key.
+    void capsLock_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hooked");  // the characters onKeyPress saw
+        QTest::addColumn<bool>("composing");
+
+        QTest::newRow("3f: greeting") << "3f" << "jfshea" << "안녕" << "jfshea" << true;
+        QTest::newRow("3f: sky") << "3f" << "mfhgwjd" << "하늘이" << "mfhgwjd" << true;
+        QTest::newRow("3f: shift types the symbol") << "3f" << "kf^j" << "가1" << "kfJ" << false;
+        QTest::newRow("3f: caps lock key mid-syllable") << "3f" << "jf{CAPS}s" << "안" << "jfs" << true;
+        QTest::newRow("39: greeting") << "39" << "jfshea" << "안녕" << "jfshea" << true;
+        QTest::newRow("39: shift types the symbol") << "39" << "kf^j" << "가4" << "kfJ" << false;
+        QTest::newRow("2: capitals as they come") << "2" << "rk" << "까" << "RK" << true;
+        QTest::newRow("2: shift small letters") << "2" << "^r^k" << "가" << "rk" << true;
+    }
+    void capsLock()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, script);
+        QFETCH(QString, text);
+        QFETCH(QString, hooked);
+        QFETCH(bool, composing);
+        box->setKeyboardLayout(suite::keyboardLayoutFromId(layout));
+        QString seen;
+        box->onKeyPress = [&](int& keyAscii) { seen += QChar(keyAscii); };
+        bool shift = false;
+        const QStringList parts = script.split(QStringLiteral("{CAPS}"));
+        for (qsizetype part = 0; part < parts.size(); ++part) {
+            if (part > 0)
+                QTest::keyClick(box.get(), Qt::Key_CapsLock);
+            for (const QChar c : parts[part]) {
+                if (c == u'^') {
+                    shift = true;
+                    continue;
+                }
+                // Under Caps Lock X brings the capital alone and the small letter with Shift.
+                const QChar brought = shift ? c.toLower() : c.toUpper();
+                const Qt::Key key = Qt::Key(Qt::Key_A + (c.toLower().unicode() - 'a'));
+                QTest::sendKeyEvent(QTest::Click, box.get(), key, QString(brought),
+                                    shift ? Qt::ShiftModifier : Qt::NoModifier);
+                shift = false;
+            }
+        }
+        QCOMPARE(box->text(), text);
+        QCOMPARE(seen, hooked);
+        QCOMPARE(box->isComposing(), composing);
+    }
+
     // Changing the layout mid-syllable finishes the syllable; the next keys follow the new layout.
     void changingLayoutCommits()
     {

@@ -7,15 +7,19 @@
 #include "kairel/form6.h"
 #include "places/kairel_places.h"
 #include "shared/core/hangul/hangultextbox.h"
+#include "shared/core/hangul/layoutchoice.h"
 #include "shared/core/text/programfolder.h"
 #include "shared/core/twips.h"
 #include "tests/support/clicks.h"
 #include "tests/support/fakes.h"
 #include "tests/support/pinnedplaces.h"
+#include "tests/support/unwritablefolder.h"
 #include "tests/tst_kairel_support.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 #include <deque>
@@ -91,6 +95,7 @@ class TestKairelForm1 : public QObject {
 private:
     std::unique_ptr<test::FakeServices> fakes;
     std::unique_ptr<Form1> form;
+    QTemporaryDir config;  // the keyboard layout setting, apart from the other tests'
 
     void showForm()
     {
@@ -99,7 +104,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { setProgramFolder(qEnvironmentVariable("SUITE_DIR")); }
+    void initTestCase()
+    {
+        setProgramFolder(qEnvironmentVariable("SUITE_DIR"));
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    }
 
     void init()
     {
@@ -111,6 +121,86 @@ private slots:
     {
         form.reset();
         fakes.reset();
+    }
+
+    // The voice message's keyboard layout, beside its caption: the saved choice shown when the
+    // window is made; a choice is kept and the message box composes on it at once.
+    void keyboardLayoutChoice_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("typed");  // what "jfshea" gives in the message box then
+
+        QTest::newRow("missing, choose 3f") << QString() << 0 << 1 << "3f" << "안녕";
+        QTest::newRow("unknown, choose 39") << "3y" << 0 << 2 << "39" << "안녕";
+        QTest::newRow("3f, choose two-set") << "3f" << 1 << 0 << "2" << "ㅓㄹ녿ㅁ";
+        QTest::newRow("39, choose 3f") << "39" << 2 << 1 << "3f" << "안녕";
+    }
+    void keyboardLayoutChoice()
+    {
+        QFETCH(QString, saved);
+        QFETCH(int, shown);
+        QFETCH(int, chosen);
+        QFETCH(QString, written);
+        QFETCH(QString, typed);
+        const QString file = suite::suiteSettingsPath();
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            if (saved.isNull())
+                settings.remove(QStringLiteral("keyboard/layout"));
+            else
+                settings.setValue(QStringLiteral("keyboard/layout"), saved);
+        }
+        form = std::make_unique<Form1>(fakes->services, QSize(1024, 768), test::plainScreen);
+        form->mutlrksdkfflackd->trigger();  // any way to the main window
+        showForm();
+        QCOMPARE(form->Combo2->count(), 3);
+        QCOMPARE(form->Combo2->itemText(0), QStringLiteral("두벌식"));
+        QCOMPARE(form->Combo2->itemText(1), QStringLiteral("세벌식 최종"));
+        QCOMPARE(form->Combo2->itemText(2), QStringLiteral("세벌식 390"));
+        QCOMPARE(form->Combo2->currentIndex(), shown);
+        QCOMPARE(form->Text3->keyboardLayout(), suite::keyboardLayoutFromId(saved));
+
+        form->Combo2->setFocus();
+        for (int i = shown; i != chosen; i += chosen > shown ? 1 : -1)
+            QTest::keyClick(form->Combo2, chosen > shown ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(form->Combo2->currentIndex(), chosen);
+        QCOMPARE(QSettings(file, QSettings::IniFormat).value(QStringLiteral("keyboard/layout")).toString(), written);
+
+        form->Option2->setChecked(true);
+        form->Text3->setEnabled(true);
+        form->Text3->setFocus();
+        form->Text3->clear();
+        QTest::keyClicks(form->Text3, QStringLiteral("jfshea"));
+        QCOMPARE(form->Text3->text(), typed);
+        QVERIFY(fakes->dialogs.messages.empty());
+        suite::saveKeyboardLayout(suite::KeyboardLayout::TwoSet);
+    }
+
+    // A choice the settings file cannot keep: a message box says so in Korean the first time;
+    // the message box composes on it all the same.
+    void aLayoutTheFileCannotKeepIsSaidOnce()
+    {
+        const QString folder = QFileInfo(suite::suiteSettingsPath()).absolutePath();
+        QVERIFY(QDir().mkpath(folder));
+        QFile::setPermissions(config.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                 | QFile::ReadOther | QFile::ExeOther);
+        form->mutlrksdkfflackd->trigger();
+        showForm();
+        form->Combo2->setFocus();
+        {
+            const suite::testing::UnwritableFolder unwritable(folder);
+            QVERIFY2(unwritable.whyNot().isEmpty(), qPrintable(unwritable.whyNot()));
+            QTest::keyClick(form->Combo2, Qt::Key_Down);  // 세벌식 최종
+            QTest::keyClick(form->Combo2, Qt::Key_Down);  // 세벌식 390
+        }
+        QCOMPARE(fakes->dialogs.messages.size(), size_t(1));
+        QCOMPARE(fakes->dialogs.messages.front().text, suite::KeyboardLayoutChoice::unsavedMessage());
+        QCOMPARE(fakes->dialogs.messages.front().title, QStringLiteral("Kairel"));
+        QCOMPARE(form->Text3->keyboardLayout(), suite::KeyboardLayout::ThreeSet390);
+        QVERIFY(suite::saveKeyboardLayout(suite::KeyboardLayout::TwoSet));
     }
 
     void startGreetsAndShowsOnlyTheCharacterAndBubble()
@@ -305,6 +395,7 @@ private slots:
             {"Option1", form->Option1, {480, 3070, 180, 180}},
             {"Option2", form->Option2, {1560, 3070, 180, 180}},
             {"Text3", form->Text3, {320, 3840, 2380, 310}},
+            {"Combo2", form->Combo2, {1380, 3525, 1320, 285}},
             {"Text4", form->Text4, {3600, 2520, 1335, 270}},
         });
         const Form3* list = form->form3();

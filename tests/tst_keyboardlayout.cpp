@@ -1,6 +1,9 @@
 // The keyboard layout setting: which layout a settings file names, and what choosing one writes.
 #include "shared/core/hangul/keyboardlayout.h"
 
+#include "shared/core/hangul/layoutkeys.h"
+#include "tests/support/unwritablefolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -9,9 +12,11 @@
 
 #include <memory>
 
+using suite::JamoRole;
 using suite::KeyboardLayout;
 
 Q_DECLARE_METATYPE(KeyboardLayout)
+Q_DECLARE_METATYPE(JamoRole)
 
 namespace {
 
@@ -40,7 +45,11 @@ private slots:
         QVERIFY(config->isValid());
         qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
     }
-    void cleanup() { config.reset(); }
+    void cleanup()
+    {
+        suite::saveKeyboardLayout(KeyboardLayout::TwoSet);  // no choice left over for the run
+        config.reset();
+    }
 
     void table()
     {
@@ -139,6 +148,137 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray content = file.readAll();
         QVERIFY2(content.contains("[keyboard]") && content.contains("layout=3f"), content.constData());
+    }
+
+    // The file cannot be written: the save says so, the file keeps what it held, and the choice
+    // still holds for the rest of the run, until a later choice is kept.
+    void saveFailsWhereTheFileCannotBeWritten_data()
+    {
+        QTest::addColumn<bool>("fileExists");
+        QTest::newRow("folder made, no file") << false;
+        QTest::newRow("file there") << true;
+    }
+    void saveFailsWhereTheFileCannotBeWritten()
+    {
+        QFETCH(bool, fileExists);
+        const QString folder = QFileInfo(settingsFile()).absolutePath();
+        QVERIFY(QDir().mkpath(folder));
+        if (fileExists)
+            writeSettingsFile(settingsFile(), "[keyboard]\nlayout=39\n");
+        QFile::setPermissions(config->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                  | QFile::ReadOther | QFile::ExeOther);
+        {
+            const suite::testing::UnwritableFolder unwritable(folder);
+            QVERIFY2(unwritable.whyNot().isEmpty(), qPrintable(unwritable.whyNot()));
+            QVERIFY(!suite::saveKeyboardLayout(KeyboardLayout::ThreeSetFinal));
+            QCOMPARE(suite::savedKeyboardLayout(), KeyboardLayout::ThreeSetFinal);
+        }
+        QCOMPARE(QFile::exists(settingsFile()), fileExists);
+        if (fileExists) {
+            const QSettings settings(settingsFile(), QSettings::IniFormat);
+            QCOMPARE(settings.value(QStringLiteral("keyboard/layout")).toString(), QStringLiteral("39"));
+        }
+        QCOMPARE(suite::savedKeyboardLayout(), KeyboardLayout::ThreeSetFinal);  // still this run's
+
+        QVERIFY(suite::saveKeyboardLayout(KeyboardLayout::TwoSet));  // writable again: kept
+        QCOMPARE(suite::savedKeyboardLayout(), KeyboardLayout::TwoSet);
+        writeSettingsFile(settingsFile(), "[keyboard]\nlayout=39\n");
+        QCOMPARE(suite::savedKeyboardLayout(), KeyboardLayout::ThreeSet390);  // the file again
+    }
+
+    void pictureNames()
+    {
+        QCOMPARE(suite::layoutPictureName(QStringLiteral("mumain"), KeyboardLayout::TwoSet), QStringLiteral("mumain"));
+        QCOMPARE(suite::layoutPictureName(QStringLiteral("mumain"), KeyboardLayout::ThreeSetFinal),
+                 QStringLiteral("mumain-3f"));
+        QCOMPARE(suite::layoutPictureName(QStringLiteral("form6"), KeyboardLayout::ThreeSet390),
+                 QStringLiteral("form6-39"));
+    }
+
+    // What one key types alone, as libhangul's tables of the layouts give it.
+    void keys_data()
+    {
+        QTest::addColumn<KeyboardLayout>("layout");
+        QTest::addColumn<char>("key");
+        QTest::addColumn<JamoRole>("role");
+        QTest::addColumn<QString>("jamo");
+        QTest::addColumn<QString>("name");
+
+        const auto row = [](const char* tag, KeyboardLayout layout, char key, JamoRole role, const char* jamo,
+                            const char* name) {
+            QTest::newRow(tag) << layout << key << role << QString::fromUtf8(jamo) << QString::fromUtf8(name);
+        };
+        row("2: r", KeyboardLayout::TwoSet, 'r', JamoRole::Initial, "ㄱ", "ㄱ");
+        row("2: k", KeyboardLayout::TwoSet, 'k', JamoRole::Vowel, "ㅏ", "ㅏ");
+        row("2: R", KeyboardLayout::TwoSet, 'R', JamoRole::Initial, "ㄲ", "ㄲ");
+        row("2: 1", KeyboardLayout::TwoSet, '1', JamoRole::Symbol, "1", "1");
+        row("2: /", KeyboardLayout::TwoSet, '/', JamoRole::Symbol, "/", "/");
+        row("3f: k", KeyboardLayout::ThreeSetFinal, 'k', JamoRole::Initial, "ㄱ", "초성 ㄱ");
+        row("3f: x", KeyboardLayout::ThreeSetFinal, 'x', JamoRole::Final, "ㄱ", "종성 ㄱ");
+        row("3f: j", KeyboardLayout::ThreeSetFinal, 'j', JamoRole::Initial, "ㅇ", "초성 ㅇ");
+        row("3f: a", KeyboardLayout::ThreeSetFinal, 'a', JamoRole::Final, "ㅇ", "종성 ㅇ");
+        row("3f: f", KeyboardLayout::ThreeSetFinal, 'f', JamoRole::Vowel, "ㅏ", "ㅏ");
+        row("3f: 1", KeyboardLayout::ThreeSetFinal, '1', JamoRole::Final, "ㅎ", "종성 ㅎ");
+        row("3f: 0", KeyboardLayout::ThreeSetFinal, '0', JamoRole::Initial, "ㅋ", "초성 ㅋ");
+        row("3f: /", KeyboardLayout::ThreeSetFinal, '/', JamoRole::Vowel, "ㅗ", "ㅗ");
+        row("3f: ;", KeyboardLayout::ThreeSetFinal, ';', JamoRole::Initial, "ㅂ", "초성 ㅂ");
+        row("3f: .", KeyboardLayout::ThreeSetFinal, '.', JamoRole::Symbol, ".", ".");
+        row("3f: -", KeyboardLayout::ThreeSetFinal, '-', JamoRole::Symbol, ")", ")");
+        row("3f: J", KeyboardLayout::ThreeSetFinal, 'J', JamoRole::Symbol, "1", "1");
+        row("3f: !", KeyboardLayout::ThreeSetFinal, '!', JamoRole::Final, "ㄲ", "종성 ㄲ");
+        row("39: k", KeyboardLayout::ThreeSet390, 'k', JamoRole::Initial, "ㄱ", "초성 ㄱ");
+        row("39: x", KeyboardLayout::ThreeSet390, 'x', JamoRole::Final, "ㄱ", "종성 ㄱ");
+        row("39: 1", KeyboardLayout::ThreeSet390, '1', JamoRole::Final, "ㅎ", "종성 ㅎ");
+        row("39: J", KeyboardLayout::ThreeSet390, 'J', JamoRole::Symbol, "4", "4");
+    }
+    void keys()
+    {
+        QFETCH(KeyboardLayout, layout);
+        QFETCH(char, key);
+        QFETCH(JamoRole, role);
+        QFETCH(QString, jamo);
+        QFETCH(QString, name);
+        const suite::LayoutKey typed = suite::layoutKey(layout, key);
+        QCOMPARE(typed.key, key);
+        QCOMPARE(typed.role, role);
+        QCOMPARE(typed.jamo, jamo);
+        QCOMPARE(suite::layoutKeyName(layout, typed), name);
+    }
+
+    // The keys learnt by position: every unshifted jamo key once, the letter key where two type
+    // the same jamo; the index fingers' keys.
+    void jamoKeys_data()
+    {
+        QTest::addColumn<KeyboardLayout>("layout");
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<QString>("home");
+
+        QTest::newRow("2") << KeyboardLayout::TwoSet << QByteArray("qwertyuiopasdfghjklzxcvbnm") << "ㄹㅓ";
+        QTest::newRow("3f") << KeyboardLayout::ThreeSetFinal
+                            << QByteArray("123456780qwertyuiopasdfghjkl;'zxcvbnm") << "ㅏㅇ";
+        QTest::newRow("39") << KeyboardLayout::ThreeSet390
+                            << QByteArray("123456780qwertyuiopasdfghjkl;'zxcvbnm") << "ㅏㅇ";
+    }
+    void jamoKeys()
+    {
+        QFETCH(KeyboardLayout, layout);
+        QFETCH(QByteArray, keys);
+        QFETCH(QString, home);
+        const std::vector<suite::LayoutKey> learnt = suite::layoutJamoKeys(layout);
+        QByteArray got;
+        QStringList names;
+        for (const suite::LayoutKey& key : learnt) {
+            got += key.key;
+            QVERIFY(key.role != JamoRole::Symbol);
+            const QString name = suite::layoutKeyName(layout, key);
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names << name;
+        }
+        QCOMPARE(got, keys);
+        QCOMPARE(suite::leftHomeKey(layout).jamo + suite::rightHomeKey(layout).jamo, home);
+        // The three-set's right index finger rests on the initial ㅇ, not on the final one.
+        QCOMPARE(suite::rightHomeKey(layout).role,
+                 layout == KeyboardLayout::TwoSet ? JamoRole::Vowel : JamoRole::Initial);
     }
 };
 

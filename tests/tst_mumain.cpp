@@ -13,6 +13,7 @@
 #include "tests/support/fakes.h"
 #include "tests/support/pinnedplaces.h"
 #include "tests/support/shownmenu.h"
+#include "tests/support/unwritablefolder.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -377,6 +378,82 @@ private slots:
         QTest::keyClicks(&box, QStringLiteral("jfshea"));
         QCOMPARE(box.text(), typed);
         suite::saveKeyboardLayout(suite::KeyboardLayout::TwoSet);  // the next tests type two-set
+    }
+
+    // The menu's keyboard picture and the hint under it show the chosen layout's keys: the saved
+    // choice when the menu is made, the new one as soon as the option panel takes it.
+    void menuKeyboardFollowsTheLayout_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("picture");  // drawn when the menu is made
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<QString>("after");
+
+        QTest::newRow("missing, choose 3f") << QString() << "mumain" << 1 << "mumain-3f";
+        QTest::newRow("unknown, choose 39") << "x" << "mumain" << 2 << "mumain-39";
+        QTest::newRow("3f, choose 39") << "3f" << "mumain-3f" << 2 << "mumain-39";
+        QTest::newRow("39, choose two-set") << "39" << "mumain-39" << 0 << "mumain";
+    }
+    void menuKeyboardFollowsTheLayout()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QString, picture);
+        QFETCH(int, clicked);
+        QFETCH(QString, after);
+        {
+            QSettings settings(suite::suiteSettingsPath(), QSettings::IniFormat);
+            if (saved.isNull())
+                settings.remove(QStringLiteral("keyboard/layout"));
+            else
+                settings.setValue(QStringLiteral("keyboard/layout"), saved);
+        }
+        menu.reset();
+        menu = test::shownMenu(*fakes);
+        QVERIFY(menu);
+        const auto path = [](const QString& name) { return QStringLiteral("\\image\\%1.bmp").arg(name); };
+        QCOMPARE(menu->Picture1->loadedPath(), path(picture));
+        QVERIFY(!menu->Picture1->pixmap().isNull());
+
+        clickAt(menu.get(), centreOf(Menu::Label10));  // "option"
+        QRadioButton* button = menu->Layout[size_t(clicked)];
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        QCOMPARE(menu->Picture1->loadedPath(), path(after));
+        QVERIFY(!menu->Picture1->pixmap().isNull());
+        QVERIFY(fakes->dialogs.messages.empty());
+        suite::saveKeyboardLayout(suite::KeyboardLayout::TwoSet);
+    }
+
+    // A choice the settings file cannot keep: a message box says so in Korean the first time,
+    // and the choice holds for this run all the same.
+    void aChoiceTheFileCannotKeepIsSaidOnce()
+    {
+        const QString folder = QFileInfo(suite::suiteSettingsPath()).absolutePath();
+        QVERIFY(QDir().mkpath(folder));
+        QFile::setPermissions(config.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                 | QFile::ReadOther | QFile::ExeOther);
+        clickAt(menu.get(), centreOf(Menu::Label10));  // "option"
+        {
+            const suite::testing::UnwritableFolder unwritable(folder);
+            QVERIFY2(unwritable.whyNot().isEmpty(), qPrintable(unwritable.whyNot()));
+            QTest::mouseClick(menu->Layout[1], Qt::LeftButton, {}, menu->Layout[1]->rect().center());
+            QCOMPARE(fakes->dialogs.messages.size(), size_t(1));
+            const auto& shown = fakes->dialogs.messages.front();
+            QCOMPARE(shown.text, suite::KeyboardLayoutChoice::unsavedMessage());
+            QVERIFY(shown.text.startsWith(QStringLiteral("자판 설정을 저장하지 못했습니다.")));
+            QCOMPARE(shown.title, QStringLiteral("Tavomi"));
+            QCOMPARE(shown.buttons, Dialogs::Buttons::Ok);
+
+            QTest::mouseClick(menu->Layout[2], Qt::LeftButton, {}, menu->Layout[2]->rect().center());
+            QCOMPARE(fakes->dialogs.messages.size(), size_t(1));  // said once
+        }
+        QVERIFY(menu->Layout[2]->isChecked());
+        QCOMPARE(menu->Picture1->loadedPath(), QStringLiteral("\\image\\mumain-39.bmp"));
+        HangulTextBox box;  // made after: composes on the choice of this run
+        box.show();
+        QTest::keyClicks(&box, QStringLiteral("kf"));
+        QTest::keyClick(&box, 'J', Qt::ShiftModifier);  // 4 on 세벌식 390, 1 on 세벌식 최종
+        QCOMPARE(box.text(), QStringLiteral("가4"));
+        QVERIFY(suite::saveKeyboardLayout(suite::KeyboardLayout::TwoSet));
     }
 
     void helpSpeaksOnlyWithEffectsOn()

@@ -12,10 +12,11 @@ namespace {
 
 using Places = places::Form6;
 
-ModeScreen::Layout form6Layout()
+// The picture's keyboard is the chosen layout's.
+ModeScreen::Layout form6Layout(KeyboardLayout layout)
 {
     return {QStringLiteral("자리연습"), Places::Picture.width(), Places::Picture.height(),
-            QStringLiteral("\\image\\form6.bmp"), Places::Back,
+            QStringLiteral("\\image\\%1.bmp").arg(layoutPictureName(QStringLiteral("form6"), layout)), Places::Back,
             ReturnOrder::MenuUnloadStop, true};
 }
 
@@ -29,7 +30,9 @@ QPushButton* modeFlag(QWidget* parent, const QString& caption, const QRect& plac
 
 }  // namespace
 
-Form6::Form6(ScreenHost& menu) : ModeScreen(menu, form6Layout())
+Form6::Form6(ScreenHost& menu) : Form6(menu, savedKeyboardLayout()) {}
+
+Form6::Form6(ScreenHost& menu, KeyboardLayout layout) : ModeScreen(menu, form6Layout(layout)), layout_(layout)
 {
     Label7 = Back;
     const QFont plain = screenFont(QStringLiteral("굴림"), 9);
@@ -37,6 +40,7 @@ Form6::Form6(ScreenHost& menu) : ModeScreen(menu, form6Layout())
     Label1 = newLabel(this, Places::Label1, {}, screenFont(QStringLiteral("굴림"), 48));
     Label1->setAlignment(Qt::AlignCenter);
     Text1 = new HangulTextBox(this);
+    Text1->setKeyboardLayout(layout_);
     Text1->setGeometry(twipsRect(Places::Text1));
     QPalette palette = Text1->palette();
     palette.setColor(QPalette::Base, Qt::white);
@@ -73,12 +77,16 @@ void Form6::load()
 void Form6::drawTarget()
 {
     targetIndex = menu_.services().random.position(static_cast<int>(targetList->size()));
+    // A three-set consonant's name ("초성 ㄱ") is set smaller, on two lines, to stay in its square.
+    const bool named = target().text.size() > 1;
+    Label1->setFont(screenFont(QStringLiteral("굴림"), named ? 28 : 48));
+    Label1->setWordWrap(named);
     Label1->setText(target().text);
 }
 
 void Form6::chooseKorean()
 {
-    targetList = &koreanTargets();
+    targetList = &koreanTargets(layout_);
     drawTarget();
     Command3->setEnabled(false);
     Command4->setEnabled(true);
@@ -113,17 +121,19 @@ void Form6::Label8Click()
     Text1->setFocus();
 }
 
+// On a three-set layout Hangul composition takes digits and punctuation as well.
 int Form6::keyCodeOf(int qtKey) const
 {
-    const bool letter = qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z;
-    return letter && Text1->hangulMode() ? ProcessedKey : qtKey;
+    const bool composed = layoutMapsEveryKey(Text1->keyboardLayout()) ? qtKey > ' ' && qtKey < 127
+                                                                      : qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z;
+    return composed && Text1->hangulMode() ? ProcessedKey : qtKey;
 }
 
 // Before the key's character reaches the box: one hit at most, then the box is emptied so it
 // shows only the last character typed.
 void Form6::Text1KeyDown(int keyCode)
 {
-    if (keyCode == target().code) {
+    if (hitsTarget(koreanMode() ? layout_ : KeyboardLayout::TwoSet, target(), keyCode)) {
         countUp(Label4);
         drawTarget();
     }

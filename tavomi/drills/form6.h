@@ -10,12 +10,15 @@
 namespace suite::tavomi {
 
 // The key-position drill "자리연습": a large jamo or capital letter, hit by the key that types it
-// on the two-set keyboard. Keys count by their key codes, so the Korean drill is typed with the
-// input in Latin mode.
+// on the chosen Hangul layout (the two-set's 26 letter keys, or a three-set layout's keys, whose
+// consonants are named by their place: "초성 ㄱ", "종성 ㄱ"). Keys count by their key codes, so
+// the Korean drill is typed with the input in Latin mode.
 class Form6 : public ModeScreen {
     Q_OBJECT
 public:
+    // On the layout the typist chose.
     explicit Form6(ScreenHost& menu);
+    Form6(ScreenHost& menu, KeyboardLayout layout);
 
     void Label2Click();  // "한글"
     void Label6Click();  // "영어"
@@ -25,8 +28,10 @@ public:
     bool koreanMode() const { return !Command3->isEnabled() && Command4->isEnabled(); }
     const KeyTarget& target() const { return (*targetList)[static_cast<size_t>(targetIndex - 1)]; }
 
+    KeyboardLayout layout() const { return layout_; }
+
     const KeyTable* targetList = &koreanTargets();
-    int targetIndex = 1;  // 1 to 26
+    int targetIndex = 1;  // 1 to the table's size (26 on the two-set)
 
     QLabel* Label1;  // the target
     HangulTextBox* Text1;
@@ -41,6 +46,7 @@ public:
     QPushButton* Command4;
 
 private:
+    KeyboardLayout layout_;
     void load();
     void drawTarget();
     void chooseKorean();

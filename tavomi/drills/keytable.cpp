@@ -1,6 +1,11 @@
 // Which key the key-position practice asks for, and where it sits on the keyboard.
 #include "tavomi/drills/keytable.h"
 
+#include "shared/core/hangul/layoutkeys.h"
+
+#include <array>
+#include <optional>
+
 namespace suite::tavomi {
 
 const KeyTable& koreanTargets()
@@ -22,12 +27,58 @@ const KeyTable& koreanTargets()
 const KeyTable& englishTargets()
 {
     static const KeyTable table = [] {
-        KeyTable letters;
+        KeyTable letters(26);
         for (int i = 0; i < 26; ++i)
             letters[static_cast<size_t>(i)] = {QString(QChar('A' + i)), 'A' + i};
         return letters;
     }();
     return table;
+}
+
+namespace {
+
+// The code a key down brings for a key of the board: its unshifted character's, a letter's in
+// capitals (A = 65, ; = 59).
+int keyCodeOf(char key)
+{
+    return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
+}
+
+// The character of the key a key down's code names; 0 for none of the board's printable keys.
+char keyOfCode(int code)
+{
+    if (code >= 'A' && code <= 'Z')
+        return char(code - 'A' + 'a');
+    return code > ' ' && code < 127 ? char(code) : 0;
+}
+
+}  // namespace
+
+const KeyTable& koreanTargets(KeyboardLayout layout)
+{
+    if (!layoutMapsEveryKey(layout))
+        return koreanTargets();
+    static std::array<std::optional<KeyTable>, 3> tables;
+    std::optional<KeyTable>& table = tables[static_cast<size_t>(layout)];
+    if (!table) {
+        table.emplace();
+        for (const LayoutKey& key : layoutJamoKeys(layout))
+            table->push_back({layoutKeyName(layout, key), keyCodeOf(key.key)});
+    }
+    return *table;
+}
+
+bool hitsTarget(KeyboardLayout layout, const KeyTarget& target, int keyCode)
+{
+    if (keyCode == target.code)
+        return true;
+    if (!layoutMapsEveryKey(layout))
+        return false;
+    const char key = keyOfCode(keyCode);
+    if (key == 0)
+        return false;
+    const LayoutKey typed = layoutKey(layout, key);
+    return typed.role != JamoRole::Symbol && layoutKeyName(layout, typed) == target.text;
 }
 
 }  // namespace suite::tavomi

@@ -26,17 +26,24 @@ using Places = places::Mumain;
 
 constexpr std::array<int, 8> MusicPlayers{2, 4, 5, 6, 7, 8, 9, 10};
 
+// The menu's picture: its keyboard and the home keys under it are those of the chosen layout.
+QString menuPicture(KeyboardLayout layout)
+{
+    return QStringLiteral("\\image\\%1.bmp").arg(layoutPictureName(QStringLiteral("mumain"), layout));
+}
+
 }  // namespace
 
 mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPixels)
-    : services_(services), factory_(std::move(factory)), screen_(screenPixels)
+    : services_(services), factory_(std::move(factory)), screen_(screenPixels),
+      layoutChoice_(services.dialogs, QStringLiteral("Tavomi"))
 {
     setWindowTitle(QStringLiteral("타자 프로그램"));
     setupScreenWindow(*this, 10530, 6030);
     raiseOnPress(*this);  // in front of the help bubble once clicked
 
     Picture1 = new Picture(this, Places::Picture1);
-    Picture1->load(QStringLiteral("\\image\\mumain.bmp"));
+    Picture1->load(menuPicture(savedKeyboardLayout()));
     connect(Picture1, &Picture::mouseMoved, this, &mumain::Picture1MouseMove);
 
     // Created bottom-most first, so each later control covers the earlier ones.
@@ -284,8 +291,11 @@ void mumain::Label1Click()
 void mumain::layoutClick(int index)
 {
     const auto layouts = keyboardLayouts();
-    if (index >= 0 && size_t(index) < layouts.size())
-        saveKeyboardLayout(layouts[size_t(index)].layout);
+    if (index < 0 || size_t(index) >= layouts.size())
+        return;
+    const KeyboardLayout layout = layouts[size_t(index)].layout;
+    Picture1->load(menuPicture(layout));
+    layoutChoice_.choose(layout);
 }
 
 void mumain::Label11Click()

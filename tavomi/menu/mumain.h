@@ -2,6 +2,7 @@
 // Tavomi's main menu (mumain, 타자 프로그램): every mode, the option panel and the way out.
 #include "shared/core/characterreach.h"
 #include "shared/core/formtimer.h"
+#include "shared/core/hangul/layoutchoice.h"
 #include "shared/core/hotspot.h"
 #include "shared/core/picture.h"
 #include "shared/core/services.h"
@@ -54,7 +55,7 @@ public:
     void Check1Click();            // "효과음 끄기"
     void Check2Click();            // "배경음 끄기"
     void trackBoxClick(int box);   // Check3 to Check10
-    void layoutClick(int index);   // a keyboard layout chosen: kept for the boxes made after
+    void layoutClick(int index);   // a keyboard layout chosen: kept, and drawn on the menu
     void agentCharacterClick(int button, int shift, int x, int y);
 
     BackgroundMusic& music() { return *music_; }
@@ -120,6 +121,7 @@ private:
     Form2* form2_ = nullptr;
     QPointer<Form12> form12_;
     QButtonGroup* layoutGroup_ = nullptr;  // apart from Option12 and Option13
+    KeyboardLayoutChoice layoutChoice_;
     bool bubbleInFrontOnActivation_ = false;
     CharacterReach* reach_ = nullptr;
 };

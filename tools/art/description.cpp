@@ -1,5 +1,6 @@
 #include "tools/art/description.h"
 
+#include "shared/core/hangul/keyboardlayout.h"
 #include "shared/core/twips.h"
 #include "tools/art/fonts.h"
 #include "tools/art/places.h"
@@ -44,6 +45,7 @@ const QSet<QString> &itemKeys()
         "type", "id", "control", "style", "rect", "twips", "points", "twipsPoints", "fill", "outline",
         "width", "radius", "shadow", "pad", "text", "title", "alt", "font", "size", "pixelSize",
         "minPixelSize", "bold", "italic", "color", "align", "valign", "face", "accent", "marked",
+        "markedKeys", "layout", "finalFace",
     };
     return keys;
 }
@@ -333,6 +335,12 @@ private:
         it.face = color(o.value("face"));
         it.accent = color(o.value("accent"));
         it.marked = o.value("marked").toString();
+        it.markedKeys = o.value("markedKeys").toString();
+        it.layout = o.value("layout").toString(QStringLiteral("2"));
+        if (it.kind == Kind::Keyboard && suite::keyboardLayoutFromId(it.layout) == suite::KeyboardLayout::TwoSet
+            && it.layout != QLatin1String("2"))
+            fail(QStringLiteral("keyboard '%1': no layout '%2'").arg(it.id, it.layout));
+        it.finalFace = color(o.value("finalFace"));
         it.text = text(o, it.kind == Kind::Group ? QStringLiteral("title") : QStringLiteral("text"));
         if (it.kind == Kind::Text && it.text.candidates.isEmpty())
             fail(QStringLiteral("text '%1' has no words").arg(it.id));

@@ -2,6 +2,8 @@
 
 #include "tools/art/fonts.h"
 
+#include "shared/core/hangul/layoutkeys.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <vector>
@@ -13,31 +15,35 @@ namespace {
 struct Key {
     QString label;  // empty: a modifier, drawn blank
     double units = 1;
+    char latin = 0;  // the Latin character of a printable key
+    bool final = false;  // a three-set layout's final consonant
 };
 
-// Rows of 15 units, as on a standard 103-key Korean board.
-const std::vector<std::vector<Key>> &rows()
+// Rows of 15 units, as on a standard 103-key Korean board; the printable keys are labelled with
+// what they type on the layout (its jamo, or the symbol of a key that types no jamo).
+std::vector<std::vector<Key>> rows(suite::KeyboardLayout layout)
 {
-    static const std::vector<std::vector<Key>> layout = [] {
-        auto letters = [](const QString &labels, std::vector<Key> row) {
-            for (const QChar c : labels)
-                row.push_back({QString(c), 1});
-            return row;
-        };
-        std::vector<std::vector<Key>> r;
-        r.push_back(letters(QStringLiteral("`1234567890-="), {}));
-        r.back().push_back({{}, 2});
-        r.push_back(letters(QStringLiteral("ㅂㅈㄷㄱㅅㅛㅕㅑㅐㅔ[]"), {{{}, 1.5}}));
-        r.back().push_back({{}, 1.5});
-        r.push_back(letters(QStringLiteral("ㅁㄴㅇㄹㅎㅗㅓㅏㅣ;'"), {{{}, 1.75}}));
-        r.back().push_back({{}, 2.25});
-        r.push_back(letters(QStringLiteral("ㅋㅌㅊㅍㅠㅜㅡ,./"), {{{}, 2.25}}));
-        r.back().push_back({{}, 2.75});
-        r.push_back({{{}, 1.25}, {{}, 1.25}, {{}, 1.25}, {QStringLiteral(" "), 6.25},
-                     {{}, 1.25}, {{}, 1.25}, {{}, 1.25}, {{}, 1.25}});
-        return r;
-    }();
-    return layout;
+    const auto printable = [layout](int row, std::vector<Key> keys) {
+        for (const char c : suite::keyboardRows()[size_t(row)]) {
+            if (c == '\\')
+                continue;  // the wide key at the row's end, drawn blank
+            const suite::LayoutKey typed = suite::layoutKey(layout, c);
+            keys.push_back({typed.jamo, 1, c, typed.role == suite::JamoRole::Final});
+        }
+        return keys;
+    };
+    std::vector<std::vector<Key>> r;
+    r.push_back(printable(0, {}));
+    r.back().push_back({{}, 2});
+    r.push_back(printable(1, {{{}, 1.5}}));
+    r.back().push_back({{}, 1.5});
+    r.push_back(printable(2, {{{}, 1.75}}));
+    r.back().push_back({{}, 2.25});
+    r.push_back(printable(3, {{{}, 2.25}}));
+    r.back().push_back({{}, 2.75});
+    r.push_back({{{}, 1.25}, {{}, 1.25}, {{}, 1.25}, {QStringLiteral(" "), 6.25},
+                 {{}, 1.25}, {{}, 1.25}, {{}, 1.25}, {{}, 1.25}});
+    return r;
 }
 
 }  // namespace
@@ -50,8 +56,9 @@ void drawKeyboard(QPainter &painter, const Item &keyboard)
     painter.setBrush(keyboard.fill.isNone() ? QBrush(Qt::NoBrush) : QBrush(keyboard.fill.top));
     painter.drawRoundedRect(body.adjusted(0.5, 0.5, -0.5, -0.5), keyboard.radius, keyboard.radius);
 
+    const auto layoutRows = rows(suite::keyboardLayoutFromId(keyboard.layout));
     const QRectF keys = body.adjusted(inset, inset, -inset, -inset);
-    const double unit = keys.width() / 15, height = keys.height() / double(rows().size());
+    const double unit = keys.width() / 15, height = keys.height() / double(layoutRows.size());
     const double gap = std::max(1.0, unit * 0.12), round = std::max(1.5, unit * 0.18);
     const int labelSize = int(height * 0.6);
     painter.setFont(font(keyboard.text.family, std::max(labelSize, 1), keyboard.text.bold, false));
@@ -59,12 +66,14 @@ void drawKeyboard(QPainter &painter, const Item &keyboard)
     const QColor edge = plain.darker(125);
 
     double y = keys.top();
-    for (const auto &row : rows()) {
+    for (const auto &row : layoutRows) {
         double x = keys.left();
         for (const Key &key : row) {
             const QRectF cap = QRectF(x, y, key.units * unit, height).adjusted(gap / 2, gap / 2, -gap / 2, -gap / 2);
-            const bool marked = !key.label.isEmpty() && keyboard.marked.contains(key.label);
-            const QColor face = marked && keyboard.accent.isValid() ? keyboard.accent : plain;
+            const bool marked = (!key.label.isEmpty() && keyboard.marked.contains(key.label))
+                                || (key.latin != 0 && keyboard.markedKeys.contains(QLatin1Char(key.latin)));
+            const QColor own = key.final && keyboard.finalFace.isValid() ? keyboard.finalFace : plain;
+            const QColor face = marked && keyboard.accent.isValid() ? keyboard.accent : own;
             painter.setPen(Qt::NoPen);
             painter.setBrush(marked ? face.darker(125) : edge);
             painter.drawRoundedRect(cap.translated(0, 1), round, round);

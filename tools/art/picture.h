@@ -46,6 +46,9 @@ struct Item {
     QColor face;         // keyboard: the keys
     QColor accent;       // keyboard: the marked keys
     QString marked;      // keyboard: labels of the keys drawn in the accent
+    QString markedKeys;  // keyboard: the Latin characters of more keys drawn in the accent
+    QString layout;      // keyboard: the Hangul layout's id ("2", "3f", "39") its keys are labelled by
+    QColor finalFace;    // keyboard: the keys of final consonants (종성), on a three-set layout
 };
 
 struct Picture {

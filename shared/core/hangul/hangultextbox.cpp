@@ -214,11 +214,17 @@ void HangulTextBox::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    const int ascii = keyAsciiOf(*event);
+    int ascii = keyAsciiOf(*event);
     if (ascii == 0 || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         commitComposition();
         QLineEdit::keyPressEvent(event);
         return;
+    }
+    // On a three-set layout a letter key types its jamo, and with Shift its shifted symbol; Caps
+    // Lock, which turns the letter's case alone, would make ㅇ a 1 in the middle of a word.
+    if (m_hangul && layoutMapsEveryKey(keyboardLayout()) && isLatinLetter(ascii)) {
+        const bool shifted = event->modifiers() & Qt::ShiftModifier;
+        ascii = shifted ? QChar::toUpper(char32_t(ascii)) : QChar::toLower(char32_t(ascii));
     }
     // Space, Enter and other keys that are no jamo end the syllable before the screen reads the
     // text; Backspace takes one jamo back instead.

@@ -23,7 +23,8 @@ class HangulComposer;
 // ('d' = 100). Keys that are not Hangul letters (Space, Enter, digits, punctuation) commit the
 // composing syllable before onKeyPress runs, so the hook reads finished text. On a three-set
 // layout every printable key but Space is a key of the layout (digits and punctuation type jamo
-// or the layout's symbols), so all of them go to the composition.
+// or the layout's symbols), so all of them go to the composition; there a letter is read by the
+// key and Shift alone, so Caps Lock leaves the typing as it is.
 //
 // The 한/영 key switches between Hangul and Latin as it goes down; the right Alt, which many
 // layouts send in its place, switches as it comes up, and only if no other key went down while

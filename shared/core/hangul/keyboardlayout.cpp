@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include <array>
+#include <optional>
 
 namespace suite {
 
@@ -16,6 +17,9 @@ const std::array<KeyboardLayoutInfo, 3> layouts{{
 }};
 
 const QString layoutKey = QStringLiteral("keyboard/layout");
+
+// The last choice the settings file refused, for the rest of the run.
+std::optional<KeyboardLayout> unsavedChoice;
 
 }  // namespace
 
@@ -52,6 +56,13 @@ bool layoutMapsEveryKey(KeyboardLayout layout)
     return layout != KeyboardLayout::TwoSet;
 }
 
+QString layoutPictureName(const QString& screen, KeyboardLayout layout)
+{
+    if (layout == KeyboardLayout::TwoSet)
+        return screen;
+    return screen + QLatin1Char('-') + QLatin1String(keyboardLayoutInfo(layout).id);
+}
+
 QString suiteSettingsPath()
 {
     // $XDG_CONFIG_HOME, or ~/.config where it is unset or empty.
@@ -61,15 +72,23 @@ QString suiteSettingsPath()
 
 KeyboardLayout savedKeyboardLayout()
 {
+    if (unsavedChoice)
+        return *unsavedChoice;
     const QSettings settings(suiteSettingsPath(), QSettings::IniFormat);
     return keyboardLayoutFromId(settings.value(layoutKey).toString());
 }
 
-void saveKeyboardLayout(KeyboardLayout layout)
+bool saveKeyboardLayout(KeyboardLayout layout)
 {
     QSettings settings(suiteSettingsPath(), QSettings::IniFormat);
     settings.setValue(layoutKey, QString::fromLatin1(keyboardLayoutInfo(layout).id));
     settings.sync();
+    const bool kept = settings.status() == QSettings::NoError;
+    if (kept)
+        unsavedChoice.reset();
+    else
+        unsavedChoice = layout;
+    return kept;
 }
 
 }  // namespace suite

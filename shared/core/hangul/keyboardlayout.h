@@ -23,11 +23,17 @@ KeyboardLayout keyboardLayoutFromId(const QString& id);
 // True where every printable key types a jamo or a symbol of the layout, digits included.
 bool layoutMapsEveryKey(KeyboardLayout layout);
 
+// The name of a screen's picture drawn for a layout: the two-set's is the screen's own picture
+// ("mumain"), a three-set layout's adds the layout's id ("mumain-3f").
+QString layoutPictureName(const QString& screen, KeyboardLayout layout);
+
 // The suite's settings file: $XDG_CONFIG_HOME/tavomi-suite/settings.ini (~/.config when the
 // variable is unset or empty).
 QString suiteSettingsPath();
-// The layout the typist chose, kept under keyboard/layout; the two-set until one is chosen.
+// The layout the typist chose, kept under keyboard/layout; the two-set until one is chosen. A
+// choice the file could not keep holds until the program ends (or a later choice is kept).
 KeyboardLayout savedKeyboardLayout();
-void saveKeyboardLayout(KeyboardLayout layout);
+// Keeps the choice in the settings file; false when the file could not be written.
+bool saveKeyboardLayout(KeyboardLayout layout);
 
 }  // namespace suite
