@@ -125,6 +125,15 @@ Form1::Form1(ScreenHost& menu) : ModeScreen(menu, gameLayout()), round_(menu.ser
     Option3 = option(Places::Option3);
     Option2->setChecked(true);
 
+    makeButton(Label11, QStringLiteral("한글"), QStringLiteral("한글 낱말이 내립니다"));
+    makeButton(Label12, QStringLiteral("영어"), QStringLiteral("영어 낱말이 내립니다"));
+    makeButton(Label13, QStringLiteral("GO"), QStringLiteral("게임을 시작합니다"));
+    makeChoice(Option1, QStringLiteral("상급자"), QStringLiteral("난이도"));
+    makeChoice(Option2, QStringLiteral("중급자"), QStringLiteral("난이도"));
+    makeChoice(Option3, QStringLiteral("초보자"), QStringLiteral("난이도"));
+    makeButton(Label9, QStringLiteral("점수보기"), QStringLiteral("점수표를 봅니다"));
+    setKeyboardOrder(Text1, {Label11, Label12, Label13, Option1, Option2, Option3, Label9});
+
     // Below the visible area: their enabled flags remember which list the words come from.
     Command5 = modeButton(this, Places::Command5, QStringLiteral("한글 타자"), QColor(0xFF, 0xC0, 0xC0));
     Command6 = modeButton(this, Places::Command6, QStringLiteral("영문 타자"), QColor(0xC0, 0xFF, 0xFF));

@@ -66,6 +66,8 @@ Form3::Form3(ScreenHost& menu) : ModeScreen(menu, form3Layout())
     Label16 = new HotSpot(this, Places::Label16);
     Label15->raise();
     connect(Label16, &HotSpot::clicked, this, &Form3::Label16Click);
+    makeButton(Label16, QStringLiteral("GO"), QStringLiteral("연습을 시작합니다"));
+    setKeyboardOrder(Text1, {Label16});
     Text1->onKeyPress = [this](int& keyAscii) { Text1KeyPress(keyAscii); };
     // The marks turn as the key arrives, in the same repaint as the letter, rather than at the
     // refresh's next tick.

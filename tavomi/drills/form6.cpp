@@ -58,6 +58,10 @@ Form6::Form6(ScreenHost& menu) : ModeScreen(menu, form6Layout())
     connect(Label2, &HotSpot::clicked, this, &Form6::Label2Click);
     connect(Label6, &HotSpot::clicked, this, &Form6::Label6Click);
     connect(Label8, &HotSpot::clicked, this, &Form6::Label8Click);
+    makeButton(Label2, QStringLiteral("한글"), QStringLiteral("한글 자리를 연습합니다"));
+    makeButton(Label6, QStringLiteral("영어"), QStringLiteral("영어 자리를 연습합니다"));
+    makeButton(Label8, QStringLiteral("GO"), QStringLiteral("연습을 시작합니다"));
+    setKeyboardOrder(Text1, {Label2, Label6, Label8});
     load();
 }
 

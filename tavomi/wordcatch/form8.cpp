@@ -75,6 +75,11 @@ Form8::Form8(ScreenHost& menu) : ModeScreen(menu, gameLayout()), round_(menu.ser
     Label6 = new HotSpot(this, Places::Label6);
     connect(Label8, &HotSpot::clicked, this, &Form8::Label8Click);
     connect(Label6, &HotSpot::clicked, this, &Form8::Label6Click);
+    makeButton(Label8, QStringLiteral("GO"), QStringLiteral("게임을 시작합니다"));
+    makeButton(Label6, QStringLiteral("Re set"), QStringLiteral("처음으로 되돌립니다"));
+    Text2->setAccessibleName(QStringLiteral("제한시간"));
+    Text2->setToolTip(QStringLiteral("제한시간(초)"));
+    setKeyboardOrder(Text1, {Label8, Label6, Text2});
     Label8->raise();
     Label6->raise();
     Label7->raise();
