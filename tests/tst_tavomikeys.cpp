@@ -488,6 +488,7 @@ private slots:
         QVERIFY(score);
         QCOMPARE(score->role(), QAccessible::StaticText);
         QCOMPARE(score->text(QAccessible::Name), QStringLiteral("0"));
+        QCOMPARE(score->text(QAccessible::Description), QStringLiteral("점수"));  // what it counts
         countUp(war->Label5);
         countUp(war->Label5);
         QCOMPARE(score->text(QAccessible::Name), QStringLiteral("2"));

@@ -93,6 +93,9 @@ Form1::Form1(ScreenHost& menu) : ModeScreen(menu, gameLayout()), round_(menu.ser
     Label4 = newLabel(this, Places::Label4, QStringLiteral("0"), counterFont);
     Label3 = newLabel(this, Places::Label3, QStringLiteral("남은 갯수 : "), counterFont);
     Label5 = newLabel(this, Places::Label5, QStringLiteral("10"), counterFont);
+    // Each count tells screen readers what it counts.
+    Label4->setAccessibleDescription(QStringLiteral("맞은 갯수"));
+    Label5->setAccessibleDescription(QStringLiteral("남은 갯수"));
     Label8 = newLabel(this, Places::Label8, QStringLiteral("입력 :"), plain);
     Label7 = newLabel(this, Places::Label7, {}, plain);
     Label10 = newLabel(this, Places::Label10, {}, screenFont(QStringLiteral("굴림"), 12, true));

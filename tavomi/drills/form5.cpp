@@ -51,6 +51,7 @@ Form5::Form5(ScreenHost& menu) : PassageScreen(menu, form5Layout(), form5Places(
     Text2->setPalette(palette);
     Label7 = newLabel(this, Places::Label7, QStringLiteral("남은 시간 :"), small);
     Label6 = newLabel(this, Places::Label6, {}, small);
+    Label6->setAccessibleDescription(QStringLiteral("남은 시간 (초)"));
     Label8 = newLabel(this, Places::Label8, QStringLiteral("초"), small);
     Timer2 = new FormTimer(this, 1000, false);
     connect(Timer2, &FormTimer::tick, this, &Form5::Timer2Tick);

@@ -47,6 +47,7 @@ Form6::Form6(ScreenHost& menu) : ModeScreen(menu, form6Layout())
     Text1->onKeyDown = [this](int key, Qt::KeyboardModifiers) { Text1KeyDown(keyCodeOf(key)); };
     Label3 = newLabel(this, Places::Label3, QStringLiteral("맞은갯수 :"), plain);
     Label4 = newLabel(this, Places::Label4, QStringLiteral("0"), plain);
+    Label4->setAccessibleDescription(QStringLiteral("맞은갯수"));
     Label5 = newLabel(this, Places::Label5,
                       QStringLiteral("한글자리 연습을 할때에도 영어로 하고 입력해 주세요^-^"), plain);
     Label2 = new HotSpot(this, Places::Label2);

@@ -79,6 +79,7 @@ Form7::Form7(ScreenHost& menu) : ModeScreen(menu, warLayout()), round_(menu.serv
 
     Label4 = newLabel(this, Places::Label4, QStringLiteral("점수 :"), gulim(12, true));
     Label5 = newLabel(this, Places::Label5, QStringLiteral("0"), gulim(12, true));
+    Label5->setAccessibleDescription(QStringLiteral("점수"));
     Label9 = newLabel(this, Places::Label9, QStringLiteral("확 인 :"), gulim(9));
     Label8 = newLabel(this, Places::Label8, {}, gulim(9));
     Label7 = newLabel(this, Places::Label7, QStringLiteral("확 인 :"), gulim(9.75));

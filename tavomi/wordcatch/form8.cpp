@@ -55,6 +55,9 @@ Form8::Form8(ScreenHost& menu) : ModeScreen(menu, gameLayout()), round_(menu.ser
     Label3 = newLabel(this, Places::Label3, QStringLiteral("0"), counter);
     Label9 = newLabel(this, Places::Label9, QStringLiteral("남은 시간 :"), counter);
     Label5 = newLabel(this, Places::Label5, {}, counter);
+    // Each count tells screen readers what it counts.
+    Label3->setAccessibleDescription(QStringLiteral("맞은 갯수"));
+    Label5->setAccessibleDescription(QStringLiteral("남은 시간"));
 
     Text1 = new HangulTextBox(this);
     Text1->setGeometry(twipsRect(Places::Text1));
