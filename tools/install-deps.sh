@@ -31,6 +31,7 @@ BUILD=(
   xvfb xauth xdotool x11-utils imagemagick procps openbox
   desktop-file-utils appstream
   weston
+  dbus at-spi2-core python3-pyatspi  # the screen readers' view of the windows (AT-SPI)
   dpkg-dev file lintian  # the Debian package: its dependencies (dpkg-shlibdeps) and its check
 )
 # Only for fuzzing (tools/fuzz, which runs "tools/install-deps.sh fuzz"): clang++ and its

@@ -192,6 +192,60 @@ bool KeyboardButton::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+namespace {
+
+// Shows a FocusMark around its widget while the widget has the focus.
+class FocusOutline : public QObject {
+public:
+    explicit FocusOutline(QWidget* widget) : QObject(widget), widget_(widget) { widget->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != widget_)
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::Move:
+        case QEvent::Resize:
+            show(widget_->hasFocus() && widget_->isVisible());
+            break;
+        case QEvent::FocusOut:
+        case QEvent::Hide:
+            show(false);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void show(bool shown)
+    {
+        if (!shown || !widget_->parentWidget()) {
+            if (mark_)
+                mark_->hide();
+            return;
+        }
+        if (!mark_)
+            mark_ = new FocusMark(widget_->parentWidget());
+        mark_->setGeometry(widget_->geometry().adjusted(-outlineWidth, -outlineWidth, outlineWidth, outlineWidth));
+        mark_->show();
+        mark_->raise();
+    }
+
+    QWidget* widget_;
+    QPointer<FocusMark> mark_;
+};
+
+}  // namespace
+
+void markFocus(QWidget* widget)
+{
+    if (widget && !widget->findChild<FocusOutline*>(QString(), Qt::FindDirectChildrenOnly))
+        new FocusOutline(widget);
+}
+
 void setFocusOrder(std::initializer_list<QWidget*> widgets)
 {
     QWidget* previous = nullptr;

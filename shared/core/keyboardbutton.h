@@ -51,6 +51,11 @@ private:
     QPointer<FocusMark> outline_;
 };
 
+// Draws the same outline around one of the toolkit's own controls (a check box, an option
+// button) while it has the focus, where its style's own focus mark is too small to be seen; the
+// control keeps its own role and keys.
+void markFocus(QWidget* widget);
+
 // Puts the widgets in this order for Tab and the arrow keys (reading order); hidden or disabled
 // ones are skipped as Tab skips them.
 void setFocusOrder(std::initializer_list<QWidget*> widgets);

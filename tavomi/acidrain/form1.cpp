@@ -93,6 +93,9 @@ Form1::Form1(ScreenHost& menu) : ModeScreen(menu, gameLayout()), round_(menu.ser
     Label4 = newLabel(this, Places::Label4, QStringLiteral("0"), counterFont);
     Label3 = newLabel(this, Places::Label3, QStringLiteral("남은 갯수 : "), counterFont);
     Label5 = newLabel(this, Places::Label5, QStringLiteral("10"), counterFont);
+    // Each count tells screen readers what it counts.
+    Label4->setAccessibleDescription(QStringLiteral("맞은 갯수"));
+    Label5->setAccessibleDescription(QStringLiteral("남은 갯수"));
     Label8 = newLabel(this, Places::Label8, QStringLiteral("입력 :"), plain);
     Label7 = newLabel(this, Places::Label7, {}, plain);
     Label10 = newLabel(this, Places::Label10, {}, screenFont(QStringLiteral("굴림"), 12, true));
@@ -124,6 +127,15 @@ Form1::Form1(ScreenHost& menu) : ModeScreen(menu, gameLayout()), round_(menu.ser
     Option2 = option(Places::Option2);
     Option3 = option(Places::Option3);
     Option2->setChecked(true);
+
+    makeButton(Label11, QStringLiteral("한글"), QStringLiteral("한글 낱말이 내립니다"));
+    makeButton(Label12, QStringLiteral("영어"), QStringLiteral("영어 낱말이 내립니다"));
+    makeButton(Label13, QStringLiteral("GO"), QStringLiteral("게임을 시작합니다"));
+    makeChoice(Option1, QStringLiteral("상급자"), QStringLiteral("난이도"));
+    makeChoice(Option2, QStringLiteral("중급자"), QStringLiteral("난이도"));
+    makeChoice(Option3, QStringLiteral("초보자"), QStringLiteral("난이도"));
+    makeButton(Label9, QStringLiteral("점수보기"), QStringLiteral("점수표를 봅니다"));
+    setKeyboardOrder(Text1, {Label11, Label12, Label13, Option1, Option2, Option3, Label9});
 
     // Below the visible area: their enabled flags remember which list the words come from.
     Command5 = modeButton(this, Places::Command5, QStringLiteral("한글 타자"), QColor(0xFF, 0xC0, 0xC0));

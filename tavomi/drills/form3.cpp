@@ -60,12 +60,19 @@ Form3::Form3(ScreenHost& menu) : ModeScreen(menu, form3Layout())
     Label10 = newLabel(this, Places::Label10, QStringLiteral("0"), gulim(12));
     Label11 = newLabel(this, Places::Label11, QStringLiteral("최대타수 :"), gulim(9.75));
     Label12 = newLabel(this, Places::Label12, QStringLiteral("0"), gulim(9.75));
+    // Each count tells screen readers what it counts.
+    Label13->setAccessibleDescription(QStringLiteral("친 문장 수"));
+    Label4->setAccessibleDescription(QStringLiteral("맞춘갯수"));
+    Label10->setAccessibleDescription(QStringLiteral("타수"));
+    Label12->setAccessibleDescription(QStringLiteral("최대타수"));
     Label3 = newLabel(this, Places::Label3, QStringLiteral("확인 :"), gulim(12));
     Label2 = newLabel(this, Places::Label2, {}, gulim(12));
 
     Label16 = new HotSpot(this, Places::Label16);
     Label15->raise();
     connect(Label16, &HotSpot::clicked, this, &Form3::Label16Click);
+    makeButton(Label16, QStringLiteral("GO"), QStringLiteral("연습을 시작합니다"));
+    setKeyboardOrder(Text1, {Label16});
     Text1->onKeyPress = [this](int& keyAscii) { Text1KeyPress(keyAscii); };
     // The marks turn as the key arrives, in the same repaint as the letter, rather than at the
     // refresh's next tick.

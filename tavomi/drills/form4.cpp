@@ -32,6 +32,8 @@ Form4::Form4(ScreenHost& menu) : PassageScreen(menu, form4Layout(), form4Places(
     Label6 = Back;
     connect(Label1, &HotSpot::clicked, this, &Form4::Label1Click);
     load();
+    // The boxes wait hidden for "GO", which has the keyboard first.
+    setKeyboardOrder(Text1[0], {Text1[1], Text1[2], Text1[3], Label1});
 }
 
 void Form4::load()

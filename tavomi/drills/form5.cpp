@@ -51,11 +51,16 @@ Form5::Form5(ScreenHost& menu) : PassageScreen(menu, form5Layout(), form5Places(
     Text2->setPalette(palette);
     Label7 = newLabel(this, Places::Label7, QStringLiteral("남은 시간 :"), small);
     Label6 = newLabel(this, Places::Label6, {}, small);
+    Label6->setAccessibleDescription(QStringLiteral("남은 시간 (초)"));
     Label8 = newLabel(this, Places::Label8, QStringLiteral("초"), small);
     Timer2 = new FormTimer(this, 1000, false);
     connect(Timer2, &FormTimer::tick, this, &Form5::Timer2Tick);
     connect(Label1, &HotSpot::clicked, this, &Form5::Label1Click);
+    Text2->setAccessibleName(QStringLiteral("시간"));
+    Text2->setToolTip(QStringLiteral("시간: 검정 시간(초)"));
     load();
+    // The boxes wait hidden for "GO", which has the keyboard first.
+    setKeyboardOrder(Text1[0], {Text1[1], Text1[2], Text1[3], Text2, Label1});
 }
 
 void Form5::load()

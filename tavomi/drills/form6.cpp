@@ -51,6 +51,7 @@ Form6::Form6(ScreenHost& menu, KeyboardLayout layout) : ModeScreen(menu, form6La
     Text1->onKeyDown = [this](int key, Qt::KeyboardModifiers) { Text1KeyDown(keyCodeOf(key)); };
     Label3 = newLabel(this, Places::Label3, QStringLiteral("맞은갯수 :"), plain);
     Label4 = newLabel(this, Places::Label4, QStringLiteral("0"), plain);
+    Label4->setAccessibleDescription(QStringLiteral("맞은갯수"));
     Label5 = newLabel(this, Places::Label5,
                       QStringLiteral("한글자리 연습을 할때에도 영어로 하고 입력해 주세요^-^"), plain);
     Label2 = new HotSpot(this, Places::Label2);
@@ -62,6 +63,10 @@ Form6::Form6(ScreenHost& menu, KeyboardLayout layout) : ModeScreen(menu, form6La
     connect(Label2, &HotSpot::clicked, this, &Form6::Label2Click);
     connect(Label6, &HotSpot::clicked, this, &Form6::Label6Click);
     connect(Label8, &HotSpot::clicked, this, &Form6::Label8Click);
+    makeButton(Label2, QStringLiteral("한글"), QStringLiteral("한글 자리를 연습합니다"));
+    makeButton(Label6, QStringLiteral("영어"), QStringLiteral("영어 자리를 연습합니다"));
+    makeButton(Label8, QStringLiteral("GO"), QStringLiteral("연습을 시작합니다"));
+    setKeyboardOrder(Text1, {Label2, Label6, Label8});
     load();
 }
 

@@ -35,6 +35,7 @@ PassageScreen::PassageScreen(ScreenHost& menu, const Layout& layout, const Passa
                 newLabel(this, i == 0 ? first : second.translated(pitch * (i - 1), 0), {}, markFont);
     }
     Label1 = new HotSpot(this, places.start);
+    makeButton(Label1, QStringLiteral("GO"), QStringLiteral("글을 보이고 시작합니다"));
     Back->raise();
     Timer1 = new FormTimer(this, 10, false);
     connect(Timer1, &FormTimer::tick, this, &PassageScreen::Timer1Tick);

@@ -24,6 +24,10 @@ public:
     BubbleButton* asAssisPopup2;
     BubbleButton* asAssisPopup3;
 
+signals:
+    // "확인" (or Escape, or a close) is unloading the bubble; it is still on screen.
+    void closing();
+
 protected:
     void closeEvent(QCloseEvent* event) override;  // as "확인"
 

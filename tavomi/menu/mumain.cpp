@@ -9,7 +9,10 @@
 #include "shared/core/twips.h"
 #include "tavomi/screen/modescreen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QShortcut>
+#include <algorithm>
 
 namespace suite::tavomi {
 namespace {
@@ -165,6 +168,8 @@ mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPix
     connect(Label1, &HotSpot::mouseMoved, Image5, &QWidget::show);
     connect(Image4, &Picture::mouseMoved, Image5, &QWidget::hide);
 
+    makeKeyboard();
+
     connect(&services_.assistant, &Assistant::returnHome, this, [this] {
         services_.assistant.setTop(homeTop);
         services_.assistant.setLeft(homeLeft);
@@ -198,6 +203,13 @@ void mumain::load()
     music_->load();
     // The help bubble, placed once for the run beside the character's home.
     form12_ = new Form12(*form2_);
+    // Closed from the keyboard, it gives the keyboard back to the menu.
+    connect(form12_, &Form12::closing, this, [this] {
+        if (form12_ && form12_->isActiveWindow() && isVisible()) {
+            raise();
+            activateWindow();
+        }
+    });
     form12_->showBeside(services_.assistant, {homeLeft, homeTop}, screen_);
 }
 
@@ -212,13 +224,26 @@ void mumain::showMenu()
 {
     show();
     raise();
-    activateWindow();
     // The help bubble belongs to the menu: back with it, in front of it. A window manager raises
     // the menu when it takes the focus, which may come after this: the bubble is raised again then.
     if (form12_) {
         form12_->show();
         form12_->raise();
         bubbleInFrontOnActivation_ = true;
+    }
+    // The keyboard is the menu's, on the first entry, each time the menu comes back.
+    activateWindow();
+    if (!Label1->isVisible()) {
+        // Outlined, not lit: the left group's highlight would cover the strip of "타자검정"
+        // the mouse may still click. It is lit as usual once the keyboard comes back to it.
+        if (KeyboardButton* first = KeyboardButton::of(Label2))
+            first->setMark(KeyboardButton::Mark::Outline);
+        // What the keyboard lit on its way to the mode goes out with it.
+        const std::array<HotSpot*, 11> all = entries();
+        const auto keyboardWasOn = std::find(all.begin(), all.end(), focusWidget());
+        if (keyboardWasOn != all.end() && *keyboardWasOn != Label2)
+            Picture1MouseMove();
+        Label2->setFocus(Qt::OtherFocusReason);
     }
     emit menuShown();
 }
@@ -270,6 +295,10 @@ void mumain::Label10Click()
     for (QRadioButton* button : Layout)
         button->show();
     Label1->show();
+    // The panel covers the entries: the keyboard walks its boxes and its way back only.
+    for (HotSpot* entry : entries())
+        entry->setFocusPolicy(Qt::NoFocus);
+    Check[1]->setFocus(Qt::TabFocusReason);
 }
 
 void mumain::Label1Click()
@@ -286,6 +315,9 @@ void mumain::Label1Click()
     Option12->hide();
     for (QRadioButton* button : Layout)
         button->hide();
+    for (HotSpot* entry : entries())
+        entry->setFocusPolicy(Qt::TabFocus);
+    Label10->setFocus(Qt::TabFocusReason);
 }
 
 void mumain::layoutClick(int index)
@@ -362,6 +394,128 @@ void mumain::agentCharacterClick(int button, int, int x, int y)
         form12_->raise();
     if (button == 2)
         form2_->popupAt(QPoint(x, y));
+}
+
+std::array<HotSpot*, 11> mumain::entries() const
+{
+    return {Label2, Label3, Label13, Label14, Label6, Label7, Label8, Label9, Label12, Label10, Label11};
+}
+
+// Every entry is a button to the keyboard and to screen readers, named with the word drawn
+// under it. Its focus is shown by its hover picture, the other highlights put out first as the
+// mouse crossing the background would.
+void mumain::makeKeyboard()
+{
+    struct Entry {
+        HotSpot* label;
+        const char16_t* name;
+        const char16_t* description;
+    };
+    const Entry entries[] = {
+        {Label2, u"기본 자리 연습", u"자판의 글쇠 자리를 한 글자씩 익힙니다"},
+        {Label3, u"짧은글 연습", u"짧은 문장을 치며 타자 속도를 잽니다"},
+        {Label13, u"긴글연습", u"긴 글을 골라 쪽마다 쳐 봅니다"},
+        {Label14, u"타자검정", u"긴 글을 골라 정해진 시간 동안 쳐 봅니다"},
+        {Label6, u"산성비", u"떨어지는 낱말을 땅에 닿기 전에 칩니다"},
+        {Label7, u"전쟁", u"낱말을 쳐서 병사를 보내고 전선을 밀어냅니다"},
+        {Label8, u"단어잡기", u"오르내리는 낱말을 제한 시간 안에 잡습니다"},
+        {Label9, u"달리기", u"낱말을 쳐서 내 선수를 달리게 합니다"},
+        {Label12, u"h", u"도움말을 들려줍니다"},
+        {Label10, u"option", u"소리와 배경 음악, 자판을 고릅니다"},
+        {Label11, u"end", u"프로그램을 끝냅니다"},
+    };
+    for (const Entry& entry : entries) {
+        HotSpot* label = entry.label;
+        KeyboardButton::attach(
+            label, QString::fromUtf16(entry.name), QString::fromUtf16(entry.description),
+            [label] { emit label->clicked(); },
+            [this, label] {
+                const KeyboardButton* button = KeyboardButton::of(label);
+                if (button && button->mark() != KeyboardButton::Mark::Hover)
+                    return;
+                Picture1MouseMove();
+                emit label->mouseMoved();
+            },
+            KeyboardButton::Mark::Hover);
+    }
+    // The option panel's way back shows its own highlight while it has the focus.
+    KeyboardButton::attach(
+        Label1, QStringLiteral("Back"), QStringLiteral("옵션을 닫고 메뉴로 돌아갑니다 (Esc)"),
+        [this] { emit Label1->clicked(); }, [this] { emit Label1->mouseMoved(); }, KeyboardButton::Mark::Hover);
+    setFocusOrder({Label2, Label3, Label13, Label14, Label6, Label7, Label8, Label9, Label12, Label10, Label11});
+
+    // The panel's boxes: Tab walks them, Space ticks them, an outline shows the one in hand.
+    const std::array<const char16_t*, 11> boxNames{
+        u"", u"효과음 끄기", u"배경음 끄기", u"배경 음악 1", u"배경 음악 2", u"배경 음악 3",
+        u"배경 음악 4", u"배경 음악 5", u"배경 음악 6", u"배경 음악 7", u"배경 음악 8"};
+    for (size_t i = 1; i < Check.size(); ++i) {
+        Check[i]->setFocusPolicy(Qt::TabFocus);
+        Check[i]->setAccessibleName(QString::fromUtf16(boxNames[i]));
+        markFocus(Check[i]);
+    }
+    for (QRadioButton* button : Layout) {
+        button->setFocusPolicy(Qt::TabFocus);
+        markFocus(button);
+    }
+    setFocusOrder({Check[1], Check[2], Check[3], Check[4], Check[5], Check[6], Check[7], Check[8], Check[9],
+                   Check[10], Layout[0], Layout[1], Layout[2], Label1});
+    // The highlight of "Back ->" goes when the focus leaves it, as when the mouse leaves it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now && now != Label1 && now->window() == this)
+            Image5->hide();
+        if (old == Label2 && now && now->window() == this)
+            KeyboardButton::of(Label2)->setMark(KeyboardButton::Mark::Hover);
+    });
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (Label1->isVisible())
+            Label1Click();
+    });
+
+    // Wherever the user types in the program, the Menu key and Shift+F10 open the character's
+    // menu, and F1 goes to the help bubble and back.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* menuKey = new QShortcut(keys, this);
+        menuKey->setContext(Qt::ApplicationShortcut);
+        connect(menuKey, &QShortcut::activated, this, &mumain::characterMenuByKey);
+    }
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, this, &mumain::helpBubbleByKey);
+}
+
+// The menu opens beside the character, or over the window in front while the character is
+// hidden, its first item chosen so the arrows and Enter work at once.
+void mumain::characterMenuByKey()
+{
+    QPoint at;
+    Assistant& character = services_.assistant;
+    if (character.isVisible()) {
+        at = QPoint(character.left() + character.width() / 2, character.top() + character.height() / 2);
+    } else {
+        QWidget* front = QApplication::activeWindow() ? QApplication::activeWindow() : this;
+        at = front->mapToGlobal(front->rect().center());
+    }
+    form2_->popupAt(at);
+    if (!form2_->Menu->actions().isEmpty())
+        form2_->Menu->setActiveAction(form2_->Menu->actions().first());
+}
+
+// F1 from the menu: the help bubble takes the keyboard, on its first button. F1 in the bubble:
+// back to the menu.
+void mumain::helpBubbleByKey()
+{
+    if (!form12_ || !form12_->isVisible())
+        return;
+    if (form12_->isActiveWindow()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    form12_->raise();
+    form12_->activateWindow();
+    form12_->asAssisPopup1->setFocus(Qt::TabFocusReason);
 }
 
 void mumain::musicPlayersClose() { music_->closeAll(); }

@@ -57,6 +57,12 @@ public:
     void trackBoxClick(int box);   // Check3 to Check10
     void layoutClick(int index);   // a keyboard layout chosen: kept, and drawn on the menu
     void agentCharacterClick(int button, int shift, int x, int y);
+    // The keyboard's ways to the character's menu (Menu key, Shift+F10) and the help bubble (F1).
+    void characterMenuByKey();
+    void helpBubbleByKey();
+    // The menu's entries in their keyboard order: the left column, the right column, then
+    // "h", "option" and "end".
+    std::array<HotSpot*, 11> entries() const;
 
     BackgroundMusic& music() { return *music_; }
     Form2* form2() const { return form2_; }
@@ -112,6 +118,7 @@ private:
     void startCharacter();
     void hover(HotSpot* label, Picture* image, const QString& relativePath);
     void musicPlayersClose();
+    void makeKeyboard();
 
     Services& services_;
     ScreenFactory factory_;

@@ -173,6 +173,15 @@ Form9::Form9(ScreenHost& menu) : ModeScreen(menu, raceLayout()), round_(menu.ser
         connect(option, &QRadioButton::toggled, this, &Form9::chooseDifficulty);
     Option2->setChecked(true);
 
+    makeButton(Label17, QStringLiteral("GO"), QStringLiteral("경주를 시작합니다"));
+    makeButton(Label27, QStringLiteral("Re set"), QStringLiteral("처음으로 되돌립니다"));
+    makeChoice(Check1, QStringLiteral("단어"), QStringLiteral("음성: 낱말을 읽어 줍니다"));
+    makeChoice(Check2, QStringLiteral("설명"), QStringLiteral("음성: 해설을 읽어 줍니다"));
+    makeChoice(Option1, QStringLiteral("상급자"), QStringLiteral("난이도"));
+    makeChoice(Option2, QStringLiteral("중급자"), QStringLiteral("난이도"));
+    makeChoice(Option3, QStringLiteral("초보자"), QStringLiteral("난이도"));
+    setKeyboardOrder(Text1, {Label17, Label27, Check1, Check2, Option1, Option2, Option3});
+
     // Each timer runs from the start as the round says (only the settings lock does).
     for (const RaceRound::Timer& timer : RaceRound::Timers) {
         auto* t = new FormTimer(this, timer.intervalMs, round_.runs(timer));

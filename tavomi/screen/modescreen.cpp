@@ -4,7 +4,10 @@
 #include "shared/core/screenwindow.h"
 #include "tavomi/screen/screenhost.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QShortcut>
+#include <vector>
 
 namespace suite::tavomi {
 
@@ -18,7 +21,58 @@ ModeScreen::ModeScreen(ScreenHost& menu, const Layout& layout)
     if (!layout.backTwips.isNull()) {
         Back = new HotSpot(this, layout.backTwips);
         connect(Back, &HotSpot::clicked, this, &ModeScreen::BackClick);
+        makeButton(Back, QStringLiteral("Back"), QStringLiteral("메인 메뉴로 돌아갑니다 (Esc)"));
     }
+    // Escape is no key that types: in the typing box too it takes the user home.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (unloaded_)
+            return;
+        if (Back)
+            emit Back->clicked();
+        else
+            close();
+    });
+}
+
+void ModeScreen::setKeyboardOrder(QWidget* box, std::initializer_list<QWidget*> controls)
+{
+    std::vector<QWidget*> order;
+    if (box)
+        order.push_back(box);
+    order.insert(order.end(), controls.begin(), controls.end());
+    if (Back)
+        order.push_back(Back);
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    // The window is not shown yet: a control counts as there unless hidden on its own.
+    const auto ready = [](const QWidget* w) { return w->isEnabled() && !w->isHidden() && w->focusPolicy() != Qt::NoFocus; };
+    QWidget* first = box && ready(box) ? box : nullptr;
+    for (auto it = order.begin(); !first && it != order.end(); ++it)
+        if (ready(*it))
+            first = *it;
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+void ModeScreen::makeButton(HotSpot* hotSpot, const QString& name, const QString& description)
+{
+    hotSpot->makeButton(name, description, KeyboardButton::Mark::Outline);
+}
+
+void ModeScreen::makeChoice(QAbstractButton* box, const QString& name, const QString& description)
+{
+    box->setFocusPolicy(Qt::TabFocus);
+    box->setAccessibleName(name);
+    if (!description.isEmpty())
+        box->setAccessibleDescription(description);
+    if (box->toolTip().isEmpty())
+        box->setToolTip(description.isEmpty() ? name : name + QStringLiteral(": ") + description);
+    markFocus(box);
 }
 
 void ModeScreen::BackClick()

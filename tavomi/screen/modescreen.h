@@ -4,6 +4,9 @@
 #include "shared/core/picture.h"
 
 #include <QWidget>
+#include <initializer_list>
+
+class QAbstractButton;
 
 namespace suite::tavomi {
 
@@ -35,6 +38,16 @@ public:
 
     void BackClick();
     void unload();
+
+    // The keyboard: the typing box keeps every key that types; Escape goes home as "Back ->"
+    // does (a passage menu, with no way back, closes); Tab walks from the box through the
+    // screen's other controls, in reading order, to "Back ->" and round to the box again.
+    // The box (or, while it is disabled, the first control) has the focus when the screen opens.
+    void setKeyboardOrder(QWidget* box, std::initializer_list<QWidget*> controls);
+    // A hot-spot as a button, named with the word drawn under it, its focus outlined.
+    static void makeButton(HotSpot* hotSpot, const QString& name, const QString& description);
+    // A check box or option button the mouse alone used to reach: Tab and Space now, outlined.
+    static void makeChoice(QAbstractButton* box, const QString& name, const QString& description = {});
 
     Picture* Image1;
     HotSpot* Back = nullptr;

@@ -79,6 +79,7 @@ Form7::Form7(ScreenHost& menu) : ModeScreen(menu, warLayout()), round_(menu.serv
 
     Label4 = newLabel(this, Places::Label4, QStringLiteral("점수 :"), gulim(12, true));
     Label5 = newLabel(this, Places::Label5, QStringLiteral("0"), gulim(12, true));
+    Label5->setAccessibleDescription(QStringLiteral("점수"));
     Label9 = newLabel(this, Places::Label9, QStringLiteral("확 인 :"), gulim(9));
     Label8 = newLabel(this, Places::Label8, {}, gulim(9));
     Label7 = newLabel(this, Places::Label7, QStringLiteral("확 인 :"), gulim(9.75));
@@ -108,6 +109,15 @@ Form7::Form7(ScreenHost& menu) : ModeScreen(menu, warLayout()), round_(menu.serv
     Option2 = smallBox<QRadioButton>(this, Places::Option2);
     Option3 = smallBox<QRadioButton>(this, Places::Option3);
     Option2->setChecked(true);
+
+    makeButton(Label14, QStringLiteral("GO"), QStringLiteral("전쟁을 시작합니다"));
+    makeButton(Label15, QStringLiteral("Re set"), QStringLiteral("처음으로 되돌립니다"));
+    makeChoice(Check1, QStringLiteral("단어"), QStringLiteral("음성: 낱말을 읽어 줍니다"));
+    makeChoice(Check2, QStringLiteral("설명"), QStringLiteral("음성: 알림을 읽어 줍니다"));
+    makeChoice(Option1, QStringLiteral("상급자"), QStringLiteral("난이도"));
+    makeChoice(Option2, QStringLiteral("중급자"), QStringLiteral("난이도"));
+    makeChoice(Option3, QStringLiteral("초보자"), QStringLiteral("난이도"));
+    setKeyboardOrder(Text1, {Label14, Label15, Check1, Check2, Option1, Option2, Option3});
 
     mid11 = menu_.services().sound.newPlayer(QStringLiteral("mid11"));
     mid12 = menu_.services().sound.newPlayer(QStringLiteral("mid12"));

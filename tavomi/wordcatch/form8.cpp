@@ -55,6 +55,9 @@ Form8::Form8(ScreenHost& menu) : ModeScreen(menu, gameLayout()), round_(menu.ser
     Label3 = newLabel(this, Places::Label3, QStringLiteral("0"), counter);
     Label9 = newLabel(this, Places::Label9, QStringLiteral("남은 시간 :"), counter);
     Label5 = newLabel(this, Places::Label5, {}, counter);
+    // Each count tells screen readers what it counts.
+    Label3->setAccessibleDescription(QStringLiteral("맞은 갯수"));
+    Label5->setAccessibleDescription(QStringLiteral("남은 시간"));
 
     Text1 = new HangulTextBox(this);
     Text1->setGeometry(twipsRect(Places::Text1));
@@ -75,6 +78,11 @@ Form8::Form8(ScreenHost& menu) : ModeScreen(menu, gameLayout()), round_(menu.ser
     Label6 = new HotSpot(this, Places::Label6);
     connect(Label8, &HotSpot::clicked, this, &Form8::Label8Click);
     connect(Label6, &HotSpot::clicked, this, &Form8::Label6Click);
+    makeButton(Label8, QStringLiteral("GO"), QStringLiteral("게임을 시작합니다"));
+    makeButton(Label6, QStringLiteral("Re set"), QStringLiteral("처음으로 되돌립니다"));
+    Text2->setAccessibleName(QStringLiteral("제한시간"));
+    Text2->setToolTip(QStringLiteral("제한시간(초)"));
+    setKeyboardOrder(Text1, {Label8, Label6, Text2});
     Label8->raise();
     Label6->raise();
     Label7->raise();
