@@ -282,12 +282,15 @@ private slots:
         QTest::keyClick(form->Text1, 'g');
         QCOMPARE(form->Label4->text(), QStringLiteral("3"));
 
-        fakes->random.values = {drawAmong(1, int(FinalNames.size()))};
+        fakes->random.values = {drawAmong(1, int(FinalNames.size())), drawAmong(29, int(FinalNames.size()))};
         korean(form);
         QCOMPARE(form->Label1->text(), QStringLiteral("종성 ㅎ"));
         start(form);
-        QTest::keyClick(form->Text1, '1');
+        QTest::keyClick(form->Text1, '!', Qt::ShiftModifier);  // the key 1, Shift held
         QCOMPARE(form->Label4->text(), QStringLiteral("1"));
+        QCOMPARE(form->Label1->text(), QStringLiteral("초성 ㅂ"));
+        QTest::keyClick(form->Text1, ':', Qt::ShiftModifier);  // the key ;
+        QCOMPARE(form->Label4->text(), QStringLiteral("2"));
     }
 
     void twoSetDrillShowsTheTwoSetKeyboard()

@@ -52,6 +52,16 @@ char keyOfCode(int code)
     return code > ' ' && code < 127 ? char(code) : 0;
 }
 
+// The code of the same key unshifted, as the US board that the layouts' tables are keyed by has
+// it: Shift+1 brings "!", which is the key 1 (letters bring their own code either way).
+int unshiftedCode(int code)
+{
+    static const QByteArray shifted = "!@#$%^&*()_+{}|:\"<>?~";
+    static const QByteArray plain = "1234567890-=[]\\;',./`";
+    const qsizetype at = code > ' ' && code < 127 ? shifted.indexOf(char(code)) : -1;
+    return at < 0 ? code : plain[at];
+}
+
 }  // namespace
 
 const KeyTable& koreanTargets(KeyboardLayout layout)
@@ -74,7 +84,11 @@ bool hitsTarget(KeyboardLayout layout, const KeyTarget& target, int keyCode)
         return true;
     if (!layoutMapsEveryKey(layout))
         return false;
-    const char key = keyOfCode(keyCode);
+    // Shift plays no part: a shifted digit or punctuation key is still its key.
+    const int plain = unshiftedCode(keyCode);
+    if (plain == target.code)
+        return true;
+    const char key = keyOfCode(plain);
     if (key == 0)
         return false;
     const LayoutKey typed = layoutKey(layout, key);

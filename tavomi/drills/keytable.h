@@ -22,7 +22,7 @@ const KeyTable& koreanTargets();
 // typist is shown them: "초성 ㄱ" and "종성 ㄱ" are two keys, a vowel is its jamo.
 const KeyTable& koreanTargets(KeyboardLayout layout);
 // True when a key down's code types the target on the layout: its own key, or on a three-set
-// layout another key that types the same (the second ㅗ and ㅜ keys).
+// layout another key that types the same (the second ㅗ and ㅜ keys); Shift plays no part.
 bool hitsTarget(KeyboardLayout layout, const KeyTarget& target, int keyCode);
 // The capital letters A to Z, each hit by its own key (26).
 const KeyTable& englishTargets();
