@@ -13,7 +13,9 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
+#include <QPainter>
 
 namespace suite::portavo {
 namespace {
@@ -41,6 +43,44 @@ QCheckBox* checkBox(QWidget* parent, const QRect& place, const QString& tip)
     box->setToolTip(tip);
     return box;
 }
+
+// The check boxes are smaller than the style's own focus frame: while one has the focus, a ring
+// of two colours, dark inside light, stands just around it, clear of the words beside it.
+class CheckFocusRing : public QWidget {
+public:
+    explicit CheckFocusRing(QCheckBox* box) : QWidget(box->parentWidget()), box_(box)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            setGeometry(box_->geometry().adjusted(-3, -3, 3, 3));
+            show();
+            raise();
+        } else if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide) {
+            hide();
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(QColor(255, 255, 255), 1));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setPen(QPen(QColor(0, 70, 200), 2));
+        p.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+    }
+
+private:
+    QCheckBox* box_;
+};
 
 }  // namespace
 
@@ -113,16 +153,63 @@ Form1::Form1(Dialogs& dialogs, Programs& programs, TranslucentWindow::ScreenGrab
         connect(hotSpots[size_t(row)], &HotSpot::mouseMoved, this, [this, row] { installerMouseMove(row); });
     }
     connect(Check1, &QCheckBox::toggled, this, &Form1::Check1Click);
+    makeKeyboardReachable();
 
     if (handedOver_) {
         Timer1->setEnabled(false);
     } else {
         show();
-        // The notice came up first, and the launcher would now cover it: it stays in front until
-        // the user closes it.
-        if (form2_ && form2_->isVisible())
+        // The notice came up first, and the launcher would now cover it: it stays in front, with
+        // the keyboard, until the user closes it; then the launcher takes the keyboard back.
+        if (form2_ && form2_->isVisible()) {
+            connect(form2_, &Form2::unloaded, this, &Form1::noticeGone);
             form2_->raise();
+            form2_->activateWindow();
+        } else {
+            activateWindow();
+        }
     }
+}
+
+// Tab and the arrows go in reading order: finish and exit at the top, the five rows, the two
+// check boxes; the first row has the focus when the launcher gets the keyboard. A row's focus
+// is shown by its hover picture, as the mouse entering it shows it; finish and exit, which lie
+// on the bare background, bring back the background's picture and an outline.
+void Form1::makeKeyboardReachable()
+{
+    const auto hotSpots = rows();
+    for (int row = 0; row < Installers::Count; ++row) {
+        const InstallerRow& installer = Installers::rows()[size_t(row)];
+        hotSpots[size_t(row)]->makeButton(installer.name, installer.description, KeyboardButton::Mark::Hover);
+    }
+    KeyboardButton::attach(
+        Image2, QStringLiteral("설치 마침"), QStringLiteral("설치를 마쳤다고 기록하고 시계 Kairel을 시작합니다"),
+        [this] { Image2Click(); }, [this] { Image1MouseMove(); });
+    KeyboardButton::attach(
+        Image3, QStringLiteral("끝내기"), QStringLiteral("아무것도 시작하지 않고 Portavo를 끝냅니다"),
+        [this] { Image3Click(); }, [this] { Image1MouseMove(); });
+    Check2->setAccessibleName(QStringLiteral("마칠 때 설치 파일 지우기"));
+    Check2->setAccessibleDescription(Check2->toolTip());
+    Check1->setAccessibleName(QStringLiteral("설치를 모두 마쳤습니다"));
+    Check1->setAccessibleDescription(Check1->toolTip());
+    for (QCheckBox* box : {Check2, Check1}) {
+        box->setFocusPolicy(Qt::TabFocus);
+        new CheckFocusRing(box);
+    }
+    // The dialogue line's boxes lie below the window's edge, out of sight: the keyboard does not
+    // go there either.
+    for (QLineEdit* box : {Text1, Text2, Text3})
+        box->setFocusPolicy(Qt::NoFocus);
+    setFocusOrder({Image2, Image3, Label2, Label4, Label5, Label6, Label7, Check2, Check1});
+    Label2->setFocus();
+}
+
+void Form1::noticeGone()
+{
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
 }
 
 Form1::~Form1() { delete form2_; }

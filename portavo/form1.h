@@ -88,6 +88,8 @@ protected:
 
 private:
     void load();
+    void makeKeyboardReachable();
+    void noticeGone();
     void writeFlag();
     void startKairel();
     void endCycle();
