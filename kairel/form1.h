@@ -23,6 +23,8 @@
 #include <QWidget>
 #include <memory>
 
+class QKeyEvent;
+
 namespace suite {
 class HangulTextBox;
 }
@@ -68,6 +70,8 @@ public:
     void muhelpClick();
     void muhideshowClick();
     void muendClick();
+    // The Menu key or Shift+F10 in any of the program's windows.
+    static bool opensMenu(const QKeyEvent& key);
     void agentCharacterClick(int button, int shift, int x, int y);
     void agentReturnHome();
     void Timer1Tick();
@@ -126,6 +130,15 @@ protected:
 private:
     void load();
     void buildMenu();
+    void makeKeyboardReachable();
+    // The character's menu opened from the keyboard, beside the character (or, while it is
+    // hidden, over the window that has the keyboard), its first item chosen.
+    void openMenuByKey();
+    // Shows a window of the program with the keyboard; when it goes, the keyboard goes back to
+    // the window that had it.
+    void showWithKeyboard(QWidget* window);
+    void giveKeyboardBack();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void startCharacter();
     void announce(const QString& text, FormTimer* delay);
 
@@ -145,6 +158,7 @@ private:
     QPointer<Form4> form4_;
     QPointer<Form5> form5_;
     QPointer<Form6> form6_;
+    QPointer<QWidget> keyboardReturn_;
 };
 
 }  // namespace suite::kairel
