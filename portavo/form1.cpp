@@ -3,6 +3,7 @@
 #include "portavo/form1.h"
 
 #include "places/portavo_places.h"
+#include "portavo/focusring.h"
 #include "portavo/form2.h"
 #include "shared/core/firstwindow.h"
 #include "shared/core/koreanui.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QPainter>
 
 namespace suite::portavo {
 namespace {
@@ -43,44 +43,6 @@ QCheckBox* checkBox(QWidget* parent, const QRect& place, const QString& tip)
     box->setToolTip(tip);
     return box;
 }
-
-// The check boxes are smaller than the style's own focus frame: while one has the focus, a ring
-// of two colours, dark inside light, stands just around it, clear of the words beside it.
-class CheckFocusRing : public QWidget {
-public:
-    explicit CheckFocusRing(QCheckBox* box) : QWidget(box->parentWidget()), box_(box)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        hide();
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn) {
-            setGeometry(box_->geometry().adjusted(-3, -3, 3, 3));
-            show();
-            raise();
-        } else if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide) {
-            hide();
-        }
-        return false;
-    }
-
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setPen(QPen(QColor(255, 255, 255), 1));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-        p.setPen(QPen(QColor(0, 70, 200), 2));
-        p.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
-    }
-
-private:
-    QCheckBox* box_;
-};
 
 }  // namespace
 
@@ -194,7 +156,8 @@ void Form1::makeKeyboardReachable()
     Check1->setAccessibleDescription(Check1->toolTip());
     for (QCheckBox* box : {Check2, Check1}) {
         box->setFocusPolicy(Qt::TabFocus);
-        new CheckFocusRing(box);
+        // Smaller than the style's own focus frame: a ring just around the box, clear of its words.
+        new FocusRing(box, this, box->geometry().adjusted(-3, -3, 3, 3));
     }
     // The dialogue line's boxes lie below the window's edge, out of sight: the keyboard does not
     // go there either.

@@ -2,6 +2,8 @@
 #include "portavo/form2.h"
 
 #include "places/portavo_places.h"
+#include "portavo/focusring.h"
+#include "shared/core/twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -16,7 +18,11 @@ Form2::Form2(ScreenGrab grab) : TranslucentWindow(Places::Window.width(), Places
     setDraggable(true);
     Image1 = new HotSpot(Picture1, Places::Image1, Qt::PointingHandCursor);
     connect(Image1, &HotSpot::clicked, this, &Form2::Image1Click);
-    Image1->makeButton(QStringLiteral("닫기"), QStringLiteral("알림 창을 닫고 Portavo 창으로 돌아갑니다 (Esc)"));
+    // The click area reaches past the picture's edge: the focus is shown by a ring around the
+    // word "닫기" as drawn.
+    Image1->makeButton(QStringLiteral("닫기"), QStringLiteral("알림 창을 닫고 Portavo 창으로 돌아갑니다 (Esc)"),
+                       KeyboardButton::Mark::Hover);
+    new FocusRing(Image1, Picture1, twipsRect(Places::CloseMark).adjusted(-3, -3, 3, 3));
     // The close area is the notice's only control: it has the focus whenever the notice has.
     Image1->setFocus();
     setAccessibleName(QStringLiteral("알림"));

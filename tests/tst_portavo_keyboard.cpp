@@ -117,6 +117,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form->form2()));
         QCOMPARE(QApplication::focusWidget(), form->form2()->Image1);
         QCOMPARE(focusedName(), QStringLiteral("닫기"));
+        // Its mark: a ring around the word, whole within the notice (the click area reaches past
+        // the picture's edge).
+        QWidget* ring = nullptr;
+        for (QWidget* w : form->form2()->Picture1->findChildren<QWidget*>())
+            if (w != form->form2()->Image1 && w->isVisible())
+                ring = w;
+        QVERIFY(ring);
+        QVERIFY(form->form2()->Picture1->rect().contains(ring->geometry()));
+        QVERIFY(ring->geometry().intersects(form->form2()->Image1->geometry()));
         press(Qt::Key(key));
         QTRY_VERIFY(!form->form2());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
