@@ -39,7 +39,9 @@ class Form6;
 // its hub: it owns the character and its home, the ten alarm slots and the pop-up menu, and its
 // clock timer checks the alarms every second whether it is shown or not. The help tour and the
 // alarm firing are units of their own; the list and the menu bubble reach it only through their
-// owner interfaces.
+// owner interfaces. Without a mouse: its click areas and boxes go by Tab and the arrows, Enter
+// and Space do what a click does, and the Menu key or Shift+F10 opens the character's menu from
+// any of the program's windows.
 class Form1 : public QWidget, private Form3::Owner, private Form4::Owner {
     Q_OBJECT
 public:

@@ -163,6 +163,9 @@ void Form1::makeKeyboardReachable()
     // go there either.
     for (QLineEdit* box : {Text1, Text2, Text3})
         box->setFocusPolicy(Qt::NoFocus);
+    Text1->setAccessibleName(QStringLiteral("대사"));
+    Text2->setAccessibleName(QStringLiteral("대사가 생겨날때의 속도"));
+    Text3->setAccessibleName(QStringLiteral("대사가 사라질때의 속도"));
     setFocusOrder({Image2, Image3, Label2, Label4, Label5, Label6, Label7, Check2, Check1});
     Label2->setFocus();
 }
