@@ -18,8 +18,11 @@
 #include "shared/core/text/programfolder.h"
 #include "shared/core/twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace suite::kairel {
@@ -169,6 +172,9 @@ Form1::Form1(Services& services, const QSize& screenPixels, TranslucentWindow::S
             [this](QPoint at) { agentCharacterClick(2, 0, at.x(), at.y()); });
 
     form3_ = new Form3(alarms_, services_.assistant, *this);
+    makeKeyboardReachable();
+    // The Menu key and Shift+F10 open the character's menu from any of the program's windows.
+    qApp->installEventFilter(this);
     load();
 }
 
@@ -205,6 +211,105 @@ void Form1::buildMenu()
     muend = item(QStringLiteral("끝내기"), &Form1::muendClick);
 }
 
+// Tab and the arrows go in reading order: the alarm list, exit, the fold arrow, then the alarm
+// entry from morning/afternoon to the set button. Enter in the hour, minute or message box sets
+// the alarm as the set button does. The clock and every box are named for screen readers.
+void Form1::makeKeyboardReachable()
+{
+    Label4->makeButton(QStringLiteral("알람정보"), QStringLiteral("지금까지 설정한 알람의 목록을 엽니다"));
+    Label5->makeButton(QStringLiteral("끝내기"), QStringLiteral("시계 프로그램을 끝냅니다"));
+    Label6->makeButton(QStringLiteral("접기"), QStringLiteral("시각 부분만 남기고 창을 접습니다"));
+    Label8->makeButton(QStringLiteral("펴기"), QStringLiteral("접은 창을 다시 폅니다"));
+    Label7->makeButton(QStringLiteral("설정"),
+                       QStringLiteral("입력한 시각으로 알람을 맞춥니다. 알람을 둘 줄을 고르는 목록이 열립니다"));
+    Label1->setAccessibleDescription(QStringLiteral("현재 시각"));
+    const auto name = [](QWidget* w, const QString& n, const QString& description) {
+        w->setAccessibleName(n);
+        w->setAccessibleDescription(description);
+        w->setToolTip(description);
+    };
+    name(Combo1, QStringLiteral("오전 오후"), QStringLiteral("알람 시각이 오전인지 오후인지 고릅니다"));
+    name(Text1, QStringLiteral("시"), QStringLiteral("알람 시각의 시 (1~12)"));
+    name(Text2, QStringLiteral("분"), QStringLiteral("알람 시각의 분 (0~59)"));
+    name(Option1, QStringLiteral("소리"), QStringLiteral("알람을 소리로 알립니다"));
+    name(Option2, QStringLiteral("음성"), QStringLiteral("알람을 캐릭터의 음성 메세지로 알립니다"));
+    name(Text3, QStringLiteral("음성 메세지"), QStringLiteral("음성 알람에서 캐릭터가 말할 메세지"));
+    // The collapsed flag lies outside the window and is never used by hand.
+    Check2->setFocusPolicy(Qt::NoFocus);
+    for (QLineEdit* box : {Text1, Text2, static_cast<QLineEdit*>(Text3)})
+        connect(box, &QLineEdit::returnPressed, this, &Form1::Label7Click);
+    setFocusOrder({Label4, Label5, Label6, Label8, Combo1, Text1, Text2, Option1, Option2, Text3, Label7});
+    Label4->setFocus();
+}
+
+bool Form1::opensMenu(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Menu && mods == Qt::NoModifier)
+           || (key.key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ContextMenu)
+        return QWidget::eventFilter(watched, event);
+    if (!watched->isWidgetType() || QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return QWidget::eventFilter(watched, event);
+    if (type == QEvent::ContextMenu) {
+        // The Menu key reaches a text box as a request for its own menu as well: the character's
+        // menu stands in its place.
+        if (static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
+            return QWidget::eventFilter(watched, event);
+        openMenuByKey();
+        return true;
+    }
+    if (!opensMenu(*static_cast<QKeyEvent*>(event)))
+        return QWidget::eventFilter(watched, event);
+    openMenuByKey();
+    return true;
+}
+
+void Form1::openMenuByKey()
+{
+    if (Menu->isVisible())
+        return;
+    const Assistant& agent = services_.assistant;
+    QPoint at(agent.left() + agent.width() / 2, agent.top() + agent.height() / 2);
+    if (!agent.isVisible()) {
+        if (const QWidget* window = QApplication::activeWindow())
+            at = window->geometry().center();
+    }
+    agentCharacterClick(2, 0, at.x(), at.y());
+    for (QAction* action : Menu->actions())
+        if (!action->isSeparator() && action->isEnabled()) {
+            Menu->setActiveAction(action);
+            break;
+        }
+}
+
+void Form1::showWithKeyboard(QWidget* window)
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != window)
+        keyboardReturn_ = active;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void Form1::giveKeyboardBack()
+{
+    QWidget* back = keyboardReturn_;
+    keyboardReturn_ = nullptr;
+    if (!back || !back->isVisible())
+        back = isVisible() ? this : nullptr;
+    if (back) {
+        back->raise();
+        back->activateWindow();
+    }
+}
+
 void Form1::load()
 {
     Image2->hide();
@@ -217,6 +322,8 @@ void Form1::load()
     Timer5->setEnabled(false);
     form4_ = new Form4(*this, services_.dialogs, services_.programs);
     form4_->showBeside(services_.assistant, {homeLeft, homeTop}, screen_);
+    // All the user sees is the character and this bubble: the bubble has the keyboard.
+    form4_->activateWindow();
     followLayoutChoices();
 }
 
@@ -247,6 +354,8 @@ void Form1::agentReturnHome()
 void Form1::Label4Click()
 {
     form3_->show();
+    form3_->raise();
+    form3_->activateWindow();
     hide();
 }
 
@@ -275,15 +384,21 @@ void Form1::Label6Click()
     Check2->setChecked(true);
     Image2->show();
     Label8->show();
+    // The arrow that unfolds lies over this one: the keyboard goes with it.
+    if (Label6->hasFocus())
+        Label8->setFocus(Qt::TabFocusReason);
 }
 
 void Form1::Label8Click()
 {
     if (!Check2->isChecked())
         return;
+    const bool hadFocus = Label8->hasFocus();
     Check2->setChecked(false);
     Image2->hide();
     Label8->hide();
+    if (hadFocus)
+        Label6->setFocus(Qt::TabFocusReason);
 }
 
 void Form1::Label7Click()
@@ -307,9 +422,17 @@ void Form1::Label7Click()
 void Form1::aksemsdlClick()
 {
     services_.assistant.stop();
-    if (!form2_)
+    if (!form2_) {
         form2_ = new Form2(services_.assistant);
+        connect(form2_, &Form2::dismissed, this, &Form1::giveKeyboardBack);
+    }
+    QWidget* active = QApplication::activeWindow();
     form2_->showBeside(services_.assistant, {homeLeft, homeTop}, screen_);
+    // The bubble is read out as it comes: it has the keyboard, and "확 인" or Escape gives the
+    // keyboard back to the window that had it.
+    keyboardReturn_ = active != form2_ ? active : nullptr;
+    form2_->raise();
+    form2_->activateWindow();
 }
 
 void Form1::mutimeClick() { announce(QStringLiteral("일정관리 프로그램을 실행합니다."), Timer5); }
@@ -328,9 +451,12 @@ void Form1::announce(const QString& text, FormTimer* delay)
 
 void Form1::mutlrksdkfflackdClick()
 {
-    if (!form5_)
+    if (!form5_) {
         form5_ = new Form5(alarms_, grab_);
-    form5_->show();
+        connect(form5_, &Form5::unloaded, this, &Form1::giveKeyboardBack);
+    }
+    // Shown, it has the keyboard, so Escape closes it; then the keyboard goes back.
+    showWithKeyboard(form5_);
 }
 
 void Form1::muhelpClick()
@@ -382,6 +508,15 @@ void Form1::followLayoutChoices()
         setFixedHeight(height);
     if (Text3->isEnabled() != Option2->isChecked())
         Text3->setEnabled(Option2->isChecked());
+    // Folded, the alarm entry lies below the window's edge: the keyboard does not go there.
+    const char* const unfolded = "unfoldedFocusPolicy";
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Text1, Text2, Option1, Option2, Text3, Label7}) {
+        if (!w->property(unfolded).isValid())
+            w->setProperty(unfolded, int(w->focusPolicy()));
+        const auto policy = Check2->isChecked() ? Qt::NoFocus : Qt::FocusPolicy(w->property(unfolded).toInt());
+        if (w->focusPolicy() != policy)
+            w->setFocusPolicy(policy);
+    }
 }
 
 void Form1::Timer5Tick()
@@ -410,7 +545,12 @@ TypedAlarm Form1::typedAlarm() const
     return {Combo1->currentText(), Text1->text(), Text2->text(), Option2->isChecked(), Text3->text()};
 }
 
-void Form1::showMainWindow() { show(); }
+void Form1::showMainWindow()
+{
+    show();
+    raise();
+    activateWindow();
+}
 
 void Form1::startTyping() { muxkwkClick(); }
 

@@ -24,6 +24,8 @@
 #include <QWidget>
 #include <memory>
 
+class QKeyEvent;
+
 namespace suite {
 class HangulTextBox;
 }
@@ -38,7 +40,9 @@ class Form6;
 // its hub: it owns the character and its home, the ten alarm slots and the pop-up menu, and its
 // clock timer checks the alarms every second whether it is shown or not. The help tour and the
 // alarm firing are units of their own; the list and the menu bubble reach it only through their
-// owner interfaces.
+// owner interfaces. Without a mouse: its click areas and boxes go by Tab and the arrows, Enter
+// and Space do what a click does, and the Menu key or Shift+F10 opens the character's menu from
+// any of the program's windows.
 class Form1 : public QWidget, private Form3::Owner, private Form4::Owner {
     Q_OBJECT
 public:
@@ -70,6 +74,8 @@ public:
     void muhelpClick();
     void muhideshowClick();
     void muendClick();
+    // The Menu key or Shift+F10 in any of the program's windows.
+    static bool opensMenu(const QKeyEvent& key);
     void agentCharacterClick(int button, int shift, int x, int y);
     void agentReturnHome();
     void Timer1Tick();
@@ -129,6 +135,15 @@ protected:
 private:
     void load();
     void buildMenu();
+    void makeKeyboardReachable();
+    // The character's menu opened from the keyboard, beside the character (or, while it is
+    // hidden, over the window that has the keyboard), its first item chosen.
+    void openMenuByKey();
+    // Shows a window of the program with the keyboard; when it goes, the keyboard goes back to
+    // the window that had it.
+    void showWithKeyboard(QWidget* window);
+    void giveKeyboardBack();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void startCharacter();
     void announce(const QString& text, FormTimer* delay);
 
@@ -149,6 +164,7 @@ private:
     QPointer<Form4> form4_;
     QPointer<Form5> form5_;
     QPointer<Form6> form6_;
+    QPointer<QWidget> keyboardReturn_;
 };
 
 }  // namespace suite::kairel

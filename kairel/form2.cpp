@@ -50,6 +50,11 @@ Form2::Form2(Assistant& assistant)
                                      bgrColor(LightGreen));
     asAssisPopup1->setFont(screenFont(QStringLiteral("바탕체"), 9.75));
     connect(asAssisPopup1, &BubbleButton::clicked, this, &Form2::asAssisPopup1Click);
+    // The caption is spaced out for its looks; a screen reader reads the word.
+    asAssisPopup1->setAccessibleName(QStringLiteral("확인"));
+    asAssisPopup1->setAccessibleDescription(QStringLiteral("말풍선을 닫습니다 (Esc)"));
+    setEscapeButton(asAssisPopup1);
+    setAccessibleName(QStringLiteral("만든이"));
 
     // Load: the spoken part runs once, from the first showing.
     aboutTick = 0;
@@ -92,6 +97,7 @@ void Form2::asAssisPopup1Click()
     agent.setLanguageId(Assistant::Korean);
     hide();
     Timer1->setEnabled(false);
+    emit dismissed();
 }
 
 }  // namespace suite::kairel

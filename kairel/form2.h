@@ -11,7 +11,7 @@ namespace suite::kairel {
 
 // The about bubble "만든이": six lines about the suite and its team. When it first loads the
 // character reads them out (a Korean sentence, then a Latin-letter one); "확 인" only hides it,
-// so later showings are silent.
+// so later showings are silent. Escape presses "확 인".
 class Form2 : public BubbleWindow {
     Q_OBJECT
 public:
@@ -24,6 +24,10 @@ public:
     QLabel* Label1;
     FormTimer* Timer1;
     BubbleButton* asAssisPopup1;
+
+signals:
+    // "확 인" (or Escape) hid the bubble.
+    void dismissed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;  // as "확 인"

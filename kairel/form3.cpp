@@ -8,6 +8,7 @@
 #include "shared/core/twips.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 namespace suite::kairel {
 namespace {
@@ -51,6 +52,15 @@ Form3::Form3(AlarmSlots& alarms, Assistant& assistant, Owner& owner)
     Label14 = new HotSpot(this, Places::Label14, Qt::PointingHandCursor);
     connect(Label13, &HotSpot::clicked, this, &Form3::Label13Click);
     connect(Label14, &HotSpot::clicked, this, &Form3::Label14Click);
+    for (int i = 0; i < AlarmSlots::Count; ++i) {
+        HotSpot* row = rowLabel[size_t(i)];
+        row->setToolTip(QStringLiteral("알람 %1: 입력한 알람을 이 줄에 저장합니다").arg(i + 1));
+        row->makeButton(QStringLiteral("알람 %1").arg(i + 1), {});
+    }
+    Label13->makeButton(QStringLiteral("돌아가기"), QStringLiteral("알람을 저장하지 않고 시계 창으로 돌아갑니다 (Esc)"));
+    Label14->makeButton(QStringLiteral("모두 지우기"), QStringLiteral("설정한 알람을 모두 지웁니다"));
+    // Made in reading order, they are in it for Tab: the rows down, then back and clear.
+    rowLabel.front()->setFocus();
     connect(&alarms_, &AlarmSlots::changed, this, &Form3::showLines);
     showLines();
 }
@@ -61,6 +71,10 @@ void Form3::showLines()
         const AlarmSlot& slot = alarms_.at(i);
         Label1[size_t(i)]->setText(slot.line);
         Label2[size_t(i)]->setText(slot.kind);
+        // A row tells what it holds, as the line beside it shows.
+        rowLabel[size_t(i)]->setAccessibleDescription(
+            QStringLiteral("입력한 알람을 이 줄에 저장합니다. 지금: %1")
+                .arg(slot.line.isEmpty() ? QStringLiteral("비어 있음") : slot.line));
     }
 }
 
@@ -87,5 +101,14 @@ void Form3::closeEvent(QCloseEvent* event)
 }
 
 void Form3::Label14Click() { alarms_.clearAll(); }
+
+void Form3::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Label13Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 }  // namespace suite::kairel

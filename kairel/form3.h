@@ -21,7 +21,9 @@ struct TypedAlarm {
 };
 
 // The alarm list "알람설정": ten rows, one a slot. Clicking a row stores the main window's entry
-// in that slot as it stands; the list also goes back and clears every alarm.
+// in that slot as it stands; the list also goes back and clears every alarm. By keyboard: Tab
+// and the arrows from "알람 1" down to "돌아가기" and "모두 지우기", Enter or Space for a click,
+// Escape goes back.
 class Form3 : public QWidget {
     Q_OBJECT
 public:
@@ -52,6 +54,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;  // as back
+    void keyPressEvent(QKeyEvent* event) override;  // Escape: back
 
 private:
     void showLines();

@@ -28,6 +28,16 @@ Form4::Form4(Owner& owner, Dialogs& dialogs, Programs& programs)
     connect(asAssisPopup2, &BubbleButton::clicked, this, &Form4::asAssisPopup2Click);
     connect(asAssisPopup3, &BubbleButton::clicked, this, &Form4::asAssisPopup3Click);
     connect(asAssisPopup4, &BubbleButton::clicked, this, &Form4::asAssisPopup4Click);
+    // Tab and the arrows go down the left column, then the right: 타자, 일정관리, 확인, 끝내기.
+    asAssisPopup1->setAccessibleDescription(QStringLiteral("타자 연습 프로그램 Tavomi를 엽니다"));
+    asAssisPopup2->setAccessibleDescription(QStringLiteral("시계와 알람 창을 엽니다"));
+    asAssisPopup3->setAccessibleDescription(QStringLiteral("말풍선을 닫습니다 (Esc)"));
+    asAssisPopup4->setAccessibleDescription(QStringLiteral("시계 프로그램을 끝냅니다"));
+    for (BubbleButton* button : {asAssisPopup1, asAssisPopup2, asAssisPopup3, asAssisPopup4})
+        button->setToolTip(button->text() + QStringLiteral(": ") + button->accessibleDescription());
+    setEscapeButton(asAssisPopup3);
+    setAccessibleName(QStringLiteral("메뉴"));
+    setAccessibleDescription(Label1->text() + QStringLiteral(" 키보드에서는 메뉴 키나 Shift+F10을 누르면 됩니다."));
 }
 
 void Form4::unload()

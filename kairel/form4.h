@@ -10,7 +10,8 @@
 namespace suite::kairel {
 
 // The menu bubble beside the character, shown once at start: "타자", "일정관리", "확인" and
-// "끝내기". Any choice but "끝내기" unloads it, and it does not come back in this run.
+// "끝내기". Any choice but "끝내기" unloads it, and it does not come back in this run. Escape
+// presses "확인".
 class Form4 : public BubbleWindow {
     Q_OBJECT
 public:

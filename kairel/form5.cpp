@@ -8,6 +8,7 @@
 #include "shared/core/twips.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 namespace suite::kairel {
 
@@ -17,6 +18,8 @@ Form5::Form5(const AlarmSlots& alarms, ScreenGrab grab)
     : TranslucentWindow(Places::Window.width(), Places::Window.height(), std::move(grab)), alarms_(alarms)
 {
     setWindowTitle(QStringLiteral("시간알림창"));
+    setAccessibleName(QStringLiteral("시간알림창"));
+    setAccessibleDescription(QStringLiteral("알람 열 개의 목록입니다. Esc를 누르면 닫힙니다."));
     const QFont font = screenFont(QStringLiteral("굴림"), 9);
     Label1 = new QLabel(QStringLiteral("일정 관리 창"), Picture1);
     Label1->setGeometry(twipsRect(Places::Label1));
@@ -41,6 +44,16 @@ void Form5::closeEvent(QCloseEvent* event)
     Timer1->setEnabled(false);
     hide();
     deleteLater();
+    emit unloaded();
+}
+
+void Form5::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    TranslucentWindow::keyPressEvent(event);
 }
 
 void Form5::Timer1Tick()

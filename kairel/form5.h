@@ -12,7 +12,7 @@ class AlarmSlots;
 
 // The schedule window "시간알림창": the ten alarm slots listed over the translucent picture
 // "\image\aa.bmp", refreshed every second. It does not follow the mouse. Closed from the window
-// manager it unloads, and the menu builds it anew.
+// manager or with Escape it unloads, and the menu builds it anew.
 class Form5 : public TranslucentWindow {
     Q_OBJECT
 public:
@@ -27,8 +27,13 @@ public:
     std::array<QLabel*, 10> Label2{};
     FormTimer* Timer1;
 
+signals:
+    void unloaded();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes it as the window manager's close does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     const AlarmSlots& alarms_;

@@ -1,5 +1,7 @@
 #include "kairel/glyphlabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -18,8 +20,37 @@ QPixmap pictureUnder(const QPixmap& picture, const QRect& rect)
     return part;
 }
 
+namespace {
+
+// To assistive technology the label is static text whose name is what it shows.
+class GlyphLabelAccessible : public QAccessibleWidget {
+public:
+    explicit GlyphLabelAccessible(GlyphLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const GlyphLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* glyphLabelFactory(const QString&, QObject* object)
+{
+    if (auto* label = qobject_cast<GlyphLabel*>(object))
+        return new GlyphLabelAccessible(label);
+    return nullptr;
+}
+
+}  // namespace
+
 GlyphLabel::GlyphLabel(QWidget* parent) : QWidget(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(glyphLabelFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent);
     measure();
 }
@@ -29,6 +60,10 @@ void GlyphLabel::setText(const QString& text)
     if (text == text_)
         return;
     text_ = text;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     Layout next = layOut(text);
     const QList<Placed>& placed = next.placed;
     QRegion changed;

@@ -20,6 +20,7 @@ namespace suite::kairel {
 // sharp copy on a screen at 200 % holds four pixels for each of the widget's).
 QPixmap pictureUnder(const QPixmap& picture, const QRect& rect);
 
+// To assistive technology it is static text named with what it shows.
 class GlyphLabel : public QWidget {
     Q_OBJECT
 public:

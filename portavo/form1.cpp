@@ -3,6 +3,7 @@
 #include "portavo/form1.h"
 
 #include "places/portavo_places.h"
+#include "portavo/focusring.h"
 #include "portavo/form2.h"
 #include "shared/core/firstwindow.h"
 #include "shared/core/koreanui.h"
@@ -13,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 
 namespace suite::portavo {
@@ -113,18 +115,69 @@ Form1::Form1(Dialogs& dialogs, Programs& programs, TranslucentWindow::ScreenGrab
         connect(hotSpots[size_t(row)], &HotSpot::mouseMoved, this, [this, row] { installerMouseMove(row); });
     }
     connect(Check1, &QCheckBox::toggled, this, &Form1::Check1Click);
+    makeKeyboardReachable();
 
     if (handedOver_) {
         Timer1->setEnabled(false);
     } else {
         show();
-        // The notice came up first, and the launcher would now cover it: it stays in front until
-        // the user closes it, showing the launcher where it lies over it.
+        // The notice came up first, and the launcher would now cover it: it stays in front, with
+        // the keyboard, showing the launcher where it lies over it, until the user closes it;
+        // then the launcher takes the keyboard back.
         if (form2_ && form2_->isVisible()) {
+            connect(form2_, &Form2::unloaded, this, &Form1::noticeGone);
             form2_->liesOver(this);
             form2_->raise();
+            form2_->activateWindow();
+        } else {
+            activateWindow();
         }
     }
+}
+
+// Tab and the arrows go in reading order: finish and exit at the top, the five rows, the two
+// check boxes; the first row has the focus when the launcher gets the keyboard. A row's focus
+// is shown by its hover picture, as the mouse entering it shows it; finish and exit, which lie
+// on the bare background, bring back the background's picture and an outline.
+void Form1::makeKeyboardReachable()
+{
+    const auto hotSpots = rows();
+    for (int row = 0; row < Installers::Count; ++row) {
+        const InstallerRow& installer = Installers::rows()[size_t(row)];
+        hotSpots[size_t(row)]->makeButton(installer.name, installer.description, KeyboardButton::Mark::Hover);
+    }
+    KeyboardButton::attach(
+        Image2, QStringLiteral("설치 마침"), QStringLiteral("설치를 마쳤다고 기록하고 시계 Kairel을 시작합니다"),
+        [this] { Image2Click(); }, [this] { Image1MouseMove(); });
+    KeyboardButton::attach(
+        Image3, QStringLiteral("끝내기"), QStringLiteral("아무것도 시작하지 않고 Portavo를 끝냅니다"),
+        [this] { Image3Click(); }, [this] { Image1MouseMove(); });
+    Check2->setAccessibleName(QStringLiteral("마칠 때 설치 파일 지우기"));
+    Check2->setAccessibleDescription(Check2->toolTip());
+    Check1->setAccessibleName(QStringLiteral("설치를 모두 마쳤습니다"));
+    Check1->setAccessibleDescription(Check1->toolTip());
+    for (QCheckBox* box : {Check2, Check1}) {
+        box->setFocusPolicy(Qt::TabFocus);
+        // Smaller than the style's own focus frame: a ring just around the box, clear of its words.
+        new FocusRing(box, this, box->geometry().adjusted(-3, -3, 3, 3));
+    }
+    // The dialogue line's boxes lie below the window's edge, out of sight: the keyboard does not
+    // go there either.
+    for (QLineEdit* box : {Text1, Text2, Text3})
+        box->setFocusPolicy(Qt::NoFocus);
+    Text1->setAccessibleName(QStringLiteral("대사"));
+    Text2->setAccessibleName(QStringLiteral("대사가 생겨날때의 속도"));
+    Text3->setAccessibleName(QStringLiteral("대사가 사라질때의 속도"));
+    setFocusOrder({Image2, Image3, Label2, Label4, Label5, Label6, Label7, Check2, Check1});
+    Label2->setFocus();
+}
+
+void Form1::noticeGone()
+{
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
 }
 
 Form1::~Form1() { delete form2_; }

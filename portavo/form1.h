@@ -31,6 +31,9 @@ class Form2;
 // on a row starts that row's installer, finish records the installation and starts Kairel, exit
 // ends. The dialogue line repeats below the window's edge for as long as it is open, and once
 // installers 2 to 5 have been started, the first letter of its next cycle checks Check1.
+// Without a mouse: the notice has the keyboard first; once it is closed the launcher takes it,
+// on the first row, and Tab, Shift+Tab and the arrows go through finish, exit, the rows and the
+// check boxes, Enter and Space doing what a click does.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
@@ -88,6 +91,8 @@ protected:
 
 private:
     void load();
+    void makeKeyboardReachable();
+    void noticeGone();
     void writeFlag();
     void startKairel();
     void endCycle();

@@ -25,11 +25,21 @@ bool insideProgramFolder(const QFileInfo& file)
 const std::array<InstallerRow, Installers::Count>& Installers::rows()
 {
     static const std::array<InstallerRow, Count> table{{
-        {"Label2", QStringLiteral("\\util\\MSAgent.exe"), QStringLiteral("\\image\\a1.bmp")},
-        {"Label4", QStringLiteral("\\util\\AgtX0412.exe"), QStringLiteral("\\image\\a2.bmp")},
-        {"Label5", QStringLiteral("\\util\\Genie.exe"), QStringLiteral("\\image\\a3.bmp")},
-        {"Label6", QStringLiteral("\\util\\lhttskok.exe"), QStringLiteral("\\image\\a4.bmp")},
-        {"Label7", QStringLiteral("\\util\\spchapi.exe"), QStringLiteral("\\image\\a5.bmp")},
+        {"Label2", QStringLiteral("\\util\\MSAgent.exe"), QStringLiteral("\\image\\a1.bmp"),
+         QStringLiteral("1. 캐릭터 실행 환경"),
+         QStringLiteral("캐릭터 창을 띄우는 Qt 6 라이브러리와 화면 플러그인을 확인하는 프로그램을 엽니다")},
+        {"Label4", QStringLiteral("\\util\\AgtX0412.exe"), QStringLiteral("\\image\\a2.bmp"),
+         QStringLiteral("2. 캐릭터 한국어 데이터"),
+         QStringLiteral("한글 글꼴과 한국어 단추 글자를 확인하는 프로그램을 엽니다")},
+        {"Label5", QStringLiteral("\\util\\Genie.exe"), QStringLiteral("\\image\\a3.bmp"),
+         QStringLiteral("3. 도우미 캐릭터"),
+         QStringLiteral("타자 프로그램과 시계에 나오는 도우미 캐릭터를 확인하는 프로그램을 엽니다")},
+        {"Label6", QStringLiteral("\\util\\lhttskok.exe"), QStringLiteral("\\image\\a4.bmp"),
+         QStringLiteral("4. 한국어 음성 엔진과 목소리"),
+         QStringLiteral("캐릭터가 한국어로 말하는 음성 엔진 espeak-ng와 한국어 목소리를 확인하는 프로그램을 엽니다")},
+        {"Label7", QStringLiteral("\\util\\spchapi.exe"), QStringLiteral("\\image\\a5.bmp"),
+         QStringLiteral("5. 음성·소리 실행 환경"),
+         QStringLiteral("음성과 음악을 들려주는 SDL2_mixer와 FluidSynth, 음색 파일을 확인하는 프로그램을 엽니다")},
     }};
     return table;
 }

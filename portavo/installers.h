@@ -10,6 +10,8 @@ struct InstallerRow {
     const char* label;    // the hot area on the launcher: "Label2"
     QString program;      // in the program folder: "\util\MSAgent.exe"
     QString hoverPicture; // "\image\a1.bmp"
+    QString name;         // the words drawn on the row: "1. 캐릭터 실행 환경"
+    QString description;  // what the program it starts looks at
 };
 
 class Installers {
