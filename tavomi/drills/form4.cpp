@@ -51,6 +51,27 @@ void Form4::Label1Click()
     Text1[0]->setFocus();
     markEveryPosition();
     speakLine(0);
+    if (!pageClock_.isValid())
+        pageClock_.start();
+}
+
+// A page left: its speed over the time since it could be typed, how right it was, and the next
+// page's time starts.
+void Form4::pageTyped(const TypingTally& page)
+{
+    const double seconds = pageClock_.isValid() ? pageClock_.elapsed() / 1000.0 : 0;
+    pageClock_.start();
+    if (page.characters() == 0 || page.typed() == 0)
+        return;  // past the passage's end, or skipped without a key
+    PracticeRecord record;
+    record.practice = Practice::Page;
+    record.speed = page.speed(seconds);
+    record.accuracy = page.accuracy();
+    record.characters = page.characters();
+    record.seconds = seconds;
+    record.passage = passageName();
+    record.keys = page.keys();
+    menu_.recorder().record(std::move(record));
 }
 
 }  // namespace suite::tavomi

@@ -85,6 +85,8 @@ void Form5::Label1Click()
     setMarksShown(true);  // enabled too, so they read as clearly as the drill's
     markEveryPosition();
     timeLeft = timeLimit(Text2->text());
+    runSeconds_ = timeLeft;
+    run_ = {};
     Label6->setText(secondsText(timeLeft));
     setCountdownShown(true);
     speakLine(0);
@@ -99,8 +101,29 @@ void Form5::Timer2Tick()
     timeUp();
 }
 
+void Form5::pageTyped(const TypingTally& page)
+{
+    if (Timer2->isEnabled())
+        run_.add(page);
+}
+
 void Form5::timeUp()
 {
+    // The run goes to the records before any box: its pages, and the page the time ran out on as
+    // far as it was typed.
+    run_.add(tallyOfPage(false));
+    if (run_.typed() > 0) {
+        PracticeRecord record;
+        record.practice = Practice::Test;
+        record.speed = run_.speed(runSeconds_);
+        record.accuracy = run_.accuracy();
+        record.characters = run_.characters();
+        record.seconds = runSeconds_;
+        record.passage = passageName();
+        record.keys = run_.keys();
+        menu_.recorder().record(std::move(record));
+    }
+    run_ = {};
     // The countdown stops at 0, not only once the box is closed.
     Timer2->setEnabled(false);
     // Spoken whatever the effects switch says.

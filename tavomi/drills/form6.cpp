@@ -5,7 +5,11 @@
 #include "shared/core/koreanui.h"
 #include "shared/core/twips.h"
 #include "tavomi/screen/captions.h"
+#include "tavomi/records/aggregation.h"
+#include "tavomi/records/typingtally.h"
 #include "tavomi/screen/screenhost.h"
+
+#include <QKeySequence>
 
 namespace suite::tavomi {
 namespace {
@@ -55,6 +59,11 @@ Form6::Form6(ScreenHost& menu) : ModeScreen(menu, form6Layout())
     Label7->raise();
     Command3 = modeFlag(this, QStringLiteral("한글연습"), Places::Command3);
     Command4 = modeFlag(this, QStringLiteral("영어연습"), Places::Command4);
+    Check1 = new QCheckBox(this);
+    Check1->setGeometry(twipsRect(Places::Check1));
+    Check1->setAccessibleName(QStringLiteral("약한 자판"));
+    Check1->setFocusPolicy(Qt::NoFocus);  // the keys belong to the box
+    Check1->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 10px; height: 10px; }"));
     connect(Label2, &HotSpot::clicked, this, &Form6::Label2Click);
     connect(Label6, &HotSpot::clicked, this, &Form6::Label6Click);
     connect(Label8, &HotSpot::clicked, this, &Form6::Label8Click);
@@ -72,8 +81,72 @@ void Form6::load()
 
 void Form6::drawTarget()
 {
-    targetIndex = menu_.services().random.position(static_cast<int>(targetList->size()));
+    if (Check1->isChecked()) {
+        // One draw, as the normal one: r falls in the target whose share of the weights holds it.
+        const std::array<double, 26> weights = weakKeyWeights(*targetList, menu_.recorder().keyTotals());
+        double sum = 0;
+        for (double w : weights)
+            sum += w;
+        const double r = menu_.services().random.next() * sum;
+        double reach = 0;
+        targetIndex = int(weights.size());
+        for (size_t i = 0; i < weights.size(); ++i) {
+            reach += weights[i];
+            if (r < reach) {
+                targetIndex = int(i) + 1;
+                break;
+            }
+        }
+    } else {
+        targetIndex = menu_.services().random.position(static_cast<int>(targetList->size()));
+    }
     Label1->setText(target().text);
+    targetClock_.start();
+}
+
+std::array<double, 26> Form6::weakKeyWeights(const KeyTable& targets, const std::vector<KeyCount>& totals)
+{
+    // A key never missed keeps a twentieth of the chance a key always missed has.
+    constexpr double Floor = 0.05;
+    std::array<double, 26> weights{};
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const QString key = QString(QChar(targets[i].code)).toLower();
+        double rate = 0;
+        for (const KeyCount& k : totals)
+            if (k.stroke.key == key && !k.stroke.shift)
+                rate = errorRate(k);
+        weights[i] = Floor + rate;
+    }
+    return weights;
+}
+
+// Each key pressed at a target goes to the records: the key asked for, the key pressed, and how
+// long it took since the target came up. Shift and the other modifiers alone are no press.
+void Form6::recordPress(int keyCode, bool hit)
+{
+    if (Label1->isHidden())
+        return;  // not started: keys typed before "GO click" are no practice
+    switch (keyCode) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_Hangul:
+    case Qt::Key_Hangul_Hanja:
+        return;
+    default: break;
+    }
+    PracticeRecord record;
+    record.practice = Practice::Key;
+    record.asked = target().text;
+    record.pressed = keyCode == ProcessedKey ? QStringLiteral("(한글 입력)") : QKeySequence(keyCode).toString();
+    record.seconds = targetClock_.isValid() ? targetClock_.elapsed() / 1000.0 : 0;
+    record.accuracy = hit ? 1 : 0;
+    const KeyStroke key{QString(QChar(target().code)).toLower(), false};
+    record.keys = {{key, 1, hit ? 0 : 1}};
+    menu_.recorder().record(std::move(record));
 }
 
 void Form6::chooseKorean()
@@ -123,6 +196,7 @@ int Form6::keyCodeOf(int qtKey) const
 // shows only the last character typed.
 void Form6::Text1KeyDown(int keyCode)
 {
+    recordPress(keyCode, keyCode == target().code);
     if (keyCode == target().code) {
         countUp(Label4);
         drawTarget();

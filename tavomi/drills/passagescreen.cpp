@@ -106,11 +106,27 @@ void PassageScreen::Timer1Tick()
     }
 }
 
+TypingTally PassageScreen::tallyOfPage(bool wholePage) const
+{
+    TypingTally tally;
+    for (size_t l = 0; l < lb.size(); ++l)
+        tally.add(trimBlanks(Text1[l]->text()), lb[l]->text(), wholePage);
+    return tally;
+}
+
+QString PassageScreen::passageName()
+{
+    constexpr int NameLength = 20;
+    const QString text = passages().passageText.simplified();
+    return text.size() > NameLength ? text.left(NameLength) + QStringLiteral("…") : text;
+}
+
 // Every box shares this handler; the cursor moves on from the shared line index, whichever box
 // the key came from.
 void PassageScreen::Text1KeyPress(int /*index*/, int& keyAscii)
 {
     if (passages().lineIndex == PassageState::LastLine && keyAscii == 13) {
+        pageTyped(tallyOfPage(true));
         for (HangulTextBox* box : Text1)
             box->clear();
         fillPage();

@@ -7,6 +7,7 @@
 #include "shared/core/raiseonpress.h"
 #include "shared/core/screenwindow.h"
 #include "shared/core/twips.h"
+#include "tavomi/records/recordswindow.h"
 #include "tavomi/screen/modescreen.h"
 
 #include <QCloseEvent>
@@ -28,8 +29,8 @@ constexpr std::array<int, 8> MusicPlayers{2, 4, 5, 6, 7, 8, 9, 10};
 
 }  // namespace
 
-mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPixels)
-    : services_(services), factory_(std::move(factory)), screen_(screenPixels)
+mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPixels, RecordWriter* records)
+    : services_(services), factory_(std::move(factory)), screen_(screenPixels), records_(records)
 {
     setWindowTitle(QStringLiteral("타자 프로그램"));
     setupScreenWindow(*this, 10530, 6030);
@@ -56,6 +57,8 @@ mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPix
     Label10 = new HotSpot(Picture1, Places::Label10);
     Label11 = new HotSpot(Picture1, Places::Label11);
     Label12 = new HotSpot(Picture1, Places::Label12);
+    Image6 = new Picture(Picture1, Places::Image6);
+    Label15 = new HotSpot(Picture1, Places::Label15);
     Image4 = new Picture(Picture1, Places::Image4);
     Image4->load(QStringLiteral("\\image\\option.bmp"));
     Image5 = new Picture(Picture1, Places::Image5);
@@ -141,9 +144,12 @@ mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPix
     connect(Label10, &HotSpot::clicked, this, &mumain::Label10Click);
     connect(Label11, &HotSpot::clicked, this, &mumain::Label11Click);
     connect(Label12, &HotSpot::clicked, this, &mumain::Label12Click);
+    connect(Label15, &HotSpot::clicked, this, &mumain::Label15Click);
+    connect(form2_, &Form2::recordsRequested, this, &mumain::Label15Click);
     connect(Label1, &HotSpot::clicked, this, &mumain::Label1Click);
 
     // Mouse over: the highlight picture is loaded from its file on every move.
+    hover(Label15, Image6, QStringLiteral("\\image\\t-a-5.bmp"));
     hover(Label12, Image1, QStringLiteral("\\image\\t-a-3.bmp"));
     hover(Label11, Image1, QStringLiteral("\\image\\t-a-2.bmp"));
     hover(Label10, Image1, QStringLiteral("\\image\\t-a-4.bmp"));
@@ -171,13 +177,14 @@ mumain::~mumain()
     for (const QPointer<ModeScreen>& screen : opened_)
         delete screen.data();
     delete form12_.data();
+    delete recordsWindow_.data();
     delete form2_;
 }
 
 void mumain::load()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{Check[6], Check[1], Check[2], Label1, Image5, Option12, Image2,
-                                                      Image3, Image4})
+                                                      Image3, Image4, Image6})
         w->hide();
     startCharacter();
     Timer1->setEnabled(false);
@@ -251,6 +258,7 @@ void mumain::Picture1MouseMove()
     Image1->hide();
     Image2->hide();
     Image3->hide();
+    Image6->hide();
 }
 
 void mumain::Label10Click()
@@ -314,6 +322,28 @@ void mumain::Label12Click()
 {
     if (effectsOn())
         services_.assistant.speak(helpText());
+}
+
+Recorder& mumain::recorder()
+{
+    if (records_)
+        return *records_;
+    return noRecorder_;
+}
+
+// One records window for the menu: a second click brings it to the front.
+void mumain::Label15Click()
+{
+    if (!recordsWindow_) {
+        if (records_)
+            records_->flush();  // the unit just finished is in the charts too
+        auto* window = new RecordsWindow(records_ ? records_->path() : QString(), services_.dialogs);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        recordsWindow_ = window;
+    }
+    recordsWindow_->show();
+    recordsWindow_->raise();
+    recordsWindow_->activateWindow();
 }
 
 void mumain::Timer1Tick() { services_.programs.quit(); }
