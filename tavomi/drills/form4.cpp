@@ -63,15 +63,7 @@ void Form4::pageTyped(const TypingTally& page)
     pageClock_.start();
     if (page.characters() == 0 || page.typed() == 0)
         return;  // past the passage's end, or skipped without a key
-    PracticeRecord record;
-    record.practice = Practice::Page;
-    record.speed = page.speed(seconds);
-    record.accuracy = page.accuracy();
-    record.characters = page.characters();
-    record.seconds = seconds;
-    record.passage = passageName();
-    record.keys = page.keys();
-    menu_.recorder().record(std::move(record));
+    recordTyping(Practice::Page, page, seconds);
 }
 
 }  // namespace suite::tavomi

@@ -112,17 +112,8 @@ void Form5::timeUp()
     // The run goes to the records before any box: its pages, and the page the time ran out on as
     // far as it was typed.
     run_.add(tallyOfPage(false));
-    if (run_.typed() > 0) {
-        PracticeRecord record;
-        record.practice = Practice::Test;
-        record.speed = run_.speed(runSeconds_);
-        record.accuracy = run_.accuracy();
-        record.characters = run_.characters();
-        record.seconds = runSeconds_;
-        record.passage = passageName();
-        record.keys = run_.keys();
-        menu_.recorder().record(std::move(record));
-    }
+    if (run_.typed() > 0)
+        recordTyping(Practice::Test, run_, runSeconds_);
     run_ = {};
     // The countdown stops at 0, not only once the box is closed.
     Timer2->setEnabled(false);

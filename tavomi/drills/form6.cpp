@@ -184,6 +184,7 @@ void Form6::Label8Click()
     Label1->show();
     Label4->setText(QStringLiteral("0"));
     Text1->setFocus();
+    targetClock_.start();  // the time to press counts from when the target can be seen
 }
 
 int Form6::keyCodeOf(int qtKey) const

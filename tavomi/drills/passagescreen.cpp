@@ -114,11 +114,19 @@ TypingTally PassageScreen::tallyOfPage(bool wholePage) const
     return tally;
 }
 
-QString PassageScreen::passageName()
+void PassageScreen::recordTyping(Practice practice, const TypingTally& typed, double seconds)
 {
     constexpr int NameLength = 20;
     const QString text = passages().passageText.simplified();
-    return text.size() > NameLength ? text.left(NameLength) + QStringLiteral("…") : text;
+    PracticeRecord record;
+    record.practice = practice;
+    record.speed = typed.speed(seconds);
+    record.accuracy = typed.accuracy();
+    record.characters = typed.characters();
+    record.seconds = seconds;
+    record.passage = text.size() > NameLength ? text.left(NameLength) + QStringLiteral("…") : text;
+    record.keys = typed.keys();
+    menu_.recorder().record(std::move(record));
 }
 
 // Every box shares this handler; the cursor moves on from the shared line index, whichever box

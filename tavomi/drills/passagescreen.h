@@ -59,8 +59,9 @@ protected:
     TypingTally tallyOfPage(bool wholePage) const;
     // A page was left by Enter on its last line, its boxes not yet emptied: the drill records it.
     virtual void pageTyped(const TypingTally& page) = 0;
-    // The beginning of the passage, naming it in the records.
-    QString passageName();
+    // A page or a test run to the records: its speed (characters typed right a minute), how right
+    // it was, the passage's beginning naming it, and the keys missed.
+    void recordTyping(Practice practice, const TypingTally& typed, double seconds);
 };
 
 }  // namespace suite::tavomi

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -150,6 +151,11 @@ RecordsWindow::RecordsWindow(const QString& databasePath, Dialogs& dialogs, QWid
     setWindowTitle(QStringLiteral("타자 기록"));
     setFont(uiFont(10));
     resize(900, 640);
+    // Within the screen, also where the scale leaves it few pixels (a 200 % laptop screen).
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableSize();
+        resize(size().boundedTo(QSize(room.width() * 9 / 10, room.height() * 9 / 10)));
+    }
 
     auto* top = new QHBoxLayout;
     auto* spanLabel = new QLabel(QStringLiteral("기간:"));
@@ -311,7 +317,8 @@ void RecordsWindow::showChart(Practice practice, Measure measure)
     auto* values = new QValueAxis;
     values->setLabelsFont(uiFont(8.5));
     values->setRange(low, measure == Measure::Accuracy ? 100 : high * 1.1);
-    values->setLabelFormat(QStringLiteral("%.0f"));
+    // Whole numbers as they are, fractions where the nice ticks fall between them (0.5 s).
+    values->setLabelFormat(QStringLiteral("%g"));
     if (measure != Measure::Accuracy)
         values->applyNiceNumbers();
     c->addAxis(days, Qt::AlignBottom);
