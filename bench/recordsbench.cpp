@@ -2,8 +2,9 @@
 // writer and prints the time each costs the calling thread, as the user interface pays it:
 // "median_us max_us total_written".
 // recordsbench window N FOLDER: fills FOLDER/records.sqlite with N records over the last year
-// (once), then opens "타자 기록" and prints the milliseconds to its first full paint, for the
-// last 30 days (the window's first view) and for every record: "first_paint_ms all_days_ms".
+// (once), shows a first window as the program has its menu, then opens "타자 기록" and prints the
+// milliseconds to its first full paint, for the last 30 days (the window's first view), and to
+// its charts again for every record: "first_paint_ms all_days_ms".
 #include "tavomi/records/recordstore.h"
 #include "tavomi/records/recordswindow.h"
 #include "tavomi/records/recordwriter.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -139,6 +141,14 @@ int main(int argc, char* argv[])
     if (mode == QLatin1String("window") && n > 0 && argc > 3) {
         const QString path = QString::fromLocal8Bit(argv[3]) + QStringLiteral("/records.sqlite");
         fill(path, n);
+        // The window opens from the running program: its first window has paid Qt's start (the
+        // fonts, the display connection) already.
+        QLabel menu(QStringLiteral("타자 프로그램"));
+        menu.show();
+        QElapsedTimer shown;
+        shown.start();
+        while (shown.elapsed() < 300)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
         NoDialogs dialogs;
         QElapsedTimer clock;
         clock.start();

@@ -36,10 +36,11 @@ const char* const SchemaV1[] = {
     " time_limit REAL, difficulty TEXT, place INTEGER)",
 };
 
-// The second: the keys each unit missed, every key's running totals, and an index for reading a
-// practice's recent days.
+// The second: the keys each unit missed, every key's running totals, and indexes for reading the
+// recent days.
 const char* const SchemaV2[] = {
     "CREATE INDEX units_kind_at ON units(kind, at)",
+    "CREATE INDEX units_at ON units(at)",
     "CREATE TABLE key_errors(unit INTEGER NOT NULL REFERENCES units(id) ON DELETE CASCADE,"
     " key TEXT NOT NULL, shift INTEGER NOT NULL, expected INTEGER NOT NULL, errors INTEGER NOT NULL)",
     "CREATE INDEX key_errors_unit ON key_errors(unit)",
@@ -430,10 +431,10 @@ void RecordStore::chartRows(QDate since, const std::function<void(const Practice
         const QString dayText = q.value(1).toString();
         if (dayText != lastDay) {
             day = QDate::fromString(dayText, Qt::ISODate);
+            r.at = QDateTime(day, QTime(0, 0));
             lastDay = dayText;
         }
         r.practice = *practice;
-        r.at = QDateTime(day, QTime(0, 0));
         r.speed = q.value(2).toInt();
         r.accuracy = q.value(3).toDouble();
         r.score = q.value(4).toInt();

@@ -172,9 +172,12 @@ RecordsWindow::RecordsWindow(const QString& databasePath, Dialogs& dialogs, QWid
     top->addWidget(exportButton);
 
     tabs = new QTabWidget;
-    for (Practice p : {Practice::Sentence, Practice::Page, Practice::Test, Practice::Key})
-        tabs->addTab(drillTab(p), practiceName(p));
-    tabs->addTab(gamesTab(), QStringLiteral("게임"));
+    for (int tab = 0; tab < ChartTabs; ++tab) {
+        chartPages_[size_t(tab)] = new QWidget;
+        // The drills' tabs in the order of their practices, the first four.
+        tabs->addTab(chartPages_[size_t(tab)],
+                     tab < ChartTabs - 1 ? practiceName(Practice(tab)) : QStringLiteral("게임"));
+    }
     tabs->addTab(keysTab(), QStringLiteral("약한 자판"));
 
     auto* layout = new QVBoxLayout(this);
@@ -185,9 +188,11 @@ RecordsWindow::RecordsWindow(const QString& databasePath, Dialogs& dialogs, QWid
         setSpan(index == 0 ? Span::Week : index == 1 ? Span::Month : Span::All);
     });
     connect(exportButton, &QPushButton::clicked, this, &RecordsWindow::exportClick);
+    connect(tabs, &QTabWidget::currentChanged, this, &RecordsWindow::buildTab);
 
     readable_ = !path_.isEmpty() && store_->open(path_, true) == RecordStore::Opened::Ready;
     reload();
+    buildTab(tabs->currentIndex());
 }
 
 RecordsWindow::~RecordsWindow() = default;
@@ -209,31 +214,41 @@ QChartView* RecordsWindow::newChart(Practice practice, Measure measure)
     return view;
 }
 
-QChart* RecordsWindow::chart(Practice practice, Measure measure) const
+QChart* RecordsWindow::chart(Practice practice, Measure measure)
 {
+    const bool game = practice != Practice::Sentence && practice != Practice::Page && practice != Practice::Test
+                      && practice != Practice::Key;
+    buildTab(game ? ChartTabs - 1 : int(practice));
     const auto found = charts_.find({practice, measure});
     return found == charts_.end() ? nullptr : found->second->chart();
 }
 
-QWidget* RecordsWindow::drillTab(Practice practice)
+void RecordsWindow::buildTab(int index)
 {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    for (Measure m : measuresOf(practice))
-        layout->addWidget(newChart(practice, m), 1);
-    return page;
-}
-
-QWidget* RecordsWindow::gamesTab()
-{
-    auto* page = new QWidget;
-    auto* grid = new QGridLayout(page);
-    grid->addWidget(newChart(Practice::AcidRain, Measure::Score), 0, 0);
-    grid->addWidget(newChart(Practice::War, Measure::Score), 0, 1);
-    grid->addWidget(newChart(Practice::WordCatch, Measure::Score), 0, 2);
-    grid->addWidget(newChart(Practice::Race, Measure::Seconds), 1, 0);
-    grid->addWidget(newChart(Practice::Race, Measure::Place), 1, 1);
-    return page;
+    if (index < 0 || index >= ChartTabs || chartPages_[size_t(index)]->layout())
+        return;
+    QWidget* page = chartPages_[size_t(index)];
+    std::vector<std::pair<Practice, Measure>> built;
+    if (index < ChartTabs - 1) {
+        auto* layout = new QVBoxLayout(page);
+        for (Measure m : measuresOf(Practice(index))) {
+            layout->addWidget(newChart(Practice(index), m), 1);
+            built.emplace_back(Practice(index), m);
+        }
+    } else {
+        auto* grid = new QGridLayout(page);
+        const std::array<std::pair<Practice, Measure>, 5> games{{{Practice::AcidRain, Measure::Score},
+                                                                 {Practice::War, Measure::Score},
+                                                                 {Practice::WordCatch, Measure::Score},
+                                                                 {Practice::Race, Measure::Seconds},
+                                                                 {Practice::Race, Measure::Place}}};
+        for (size_t i = 0; i < games.size(); ++i) {
+            grid->addWidget(newChart(games[i].first, games[i].second), int(i / 3), int(i % 3));
+            built.push_back(games[i]);
+        }
+    }
+    for (const auto& [practice, measure] : built)
+        showChart(practice, measure);
 }
 
 QWidget* RecordsWindow::keysTab()

@@ -4,6 +4,7 @@
 #include "tavomi/records/aggregation.h"
 
 #include <QWidget>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -51,8 +52,8 @@ public:
     void exportClick();       // "CSV로 내보내기"
 
     const ChartData& data() const { return data_; }
-    // The chart of a practice's measure, as shown.
-    QChart* chart(Practice practice, Measure measure) const;
+    // The chart of a practice's measure, as shown (its tab is built first if it was not yet).
+    QChart* chart(Practice practice, Measure measure);
 
     QTabWidget* tabs;
     QComboBox* spanBox;    // "최근 7일", "최근 30일", "전체"
@@ -64,8 +65,8 @@ public:
 private:
     void reload();
     void showChart(Practice practice, Measure measure);
-    QWidget* drillTab(Practice practice);
-    QWidget* gamesTab();
+    // The chart tabs are built when first shown: the window paints sooner.
+    void buildTab(int index);
     QWidget* keysTab();
     QChartView* newChart(Practice practice, Measure measure);
 
@@ -76,6 +77,8 @@ private:
     Span span_ = Span::Month;
     ChartData data_;
     std::map<std::pair<Practice, Measure>, QChartView*> charts_;
+    static constexpr int ChartTabs = 5;  // the four drills, then the games
+    std::array<QWidget*, ChartTabs> chartPages_{};
 };
 
 }  // namespace suite::tavomi
