@@ -181,6 +181,8 @@ bool RecordStore::configure()
         return false;
     }
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // A unit at a time needs few pages in memory: a small cache keeps the program's footprint.
+    q.exec(QStringLiteral("PRAGMA cache_size=-512"));
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     return true;
 }
