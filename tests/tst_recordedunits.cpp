@@ -2,6 +2,7 @@
 // test run timed out, a key pressed at a target, a game over. The main menu is given a real
 // writer on a temporary file; the rows are read back from it.
 #include "places/menu_places.h"
+#include "places/war_places.h"
 #include "tavomi/drills/form3.h"
 #include "tavomi/drills/form4.h"
 #include "tavomi/drills/form5.h"
@@ -10,6 +11,7 @@
 #include "tavomi/records/recordstore.h"
 #include "tavomi/records/recordswindow.h"
 #include "tavomi/records/recordwriter.h"
+#include "tavomi/war/form7.h"
 #include "tavomi/wordcatch/form8.h"
 #include "tests/drilltest.h"
 
@@ -230,6 +232,35 @@ private slots:
         QCOMPARE(rows[0].practice, Practice::WordCatch);
         QCOMPARE(rows[0].score, 0);
         QCOMPARE(rows[0].timeLimit, 2.0);
+    }
+
+    // The war lost: its outcome and the damage done, the number its last box quotes.
+    void warLost()
+    {
+        fakes->random.values = {0.5 / 200};  // the first word
+        test::clickAt(menu.get(), places::Mumain::Label7);  // "전쟁"
+        auto* form = qobject_cast<Form7*>(menu->openedScreen(Screen::Form7));
+        QVERIFY(form);
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        for (int n = 1; n <= 17; ++n)
+            form->Timer[static_cast<size_t>(n)]->setInterval(0);  // the test ticks them itself
+        test::clickAt(form, places::Form7::Label14);  // GO
+        // Reinforcements of 89 characters push the line to the player's end.
+        form->Text1->setText(QString(89, u'x'));
+        fakes->random.values = {0.5 / 2, 0.5 / 200};
+        QTest::keyClick(form->Text1, Qt::Key_Return);
+        form->enemyTick(0);
+        form->enemyTick(0);
+        form->Timer1Tick();
+        QCOMPARE(fakes->dialogs.messages.size(), size_t(2));
+        const QRegularExpressionMatch quoted =
+            QRegularExpression(u"적군에게 (-?\\d+) 만큼"_qs).match(fakes->dialogs.messages[1].text);
+        QVERIFY(quoted.hasMatch());
+        const std::vector<PracticeRecord> rows = stored();
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows[0].practice, Practice::War);
+        QCOMPARE(rows[0].outcome, u"패배"_qs);
+        QCOMPARE(rows[0].score, quoted.captured(1).toInt());
     }
 
     // "기록" on the menu, and "기록 보기" in the character's menu, open the one records window.
