@@ -2,12 +2,14 @@
 // test run timed out, a key pressed at a target, a game over. The main menu is given a real
 // writer on a temporary file; the rows are read back from it.
 #include "places/menu_places.h"
+#include "places/race_places.h"
 #include "places/war_places.h"
 #include "tavomi/drills/form3.h"
 #include "tavomi/drills/form4.h"
 #include "tavomi/drills/form5.h"
 #include "tavomi/drills/form6.h"
 #include "tavomi/drills/passages.h"
+#include "tavomi/race/form9.h"
 #include "tavomi/records/recordstore.h"
 #include "tavomi/records/recordswindow.h"
 #include "tavomi/records/recordwriter.h"
@@ -261,6 +263,35 @@ private slots:
         QCOMPARE(rows[0].practice, Practice::War);
         QCOMPARE(rows[0].outcome, u"패배"_qs);
         QCOMPARE(rows[0].score, quoted.captured(1).toInt());
+    }
+
+    // The player's runner crosses the line: the difficulty, its place and its time.
+    void raceFinished()
+    {
+        test::clickAt(menu.get(), places::Mumain::Label9);  // "달리기"
+        auto* form = qobject_cast<Form9*>(menu->openedScreen(Screen::Form9));
+        QVERIFY(form);
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        for (FormTimer* t : {form->Timer1, form->Timer2, form->Timer3, form->Timer4, form->Timer5, form->Timer6,
+                             form->Timer7, form->Timer8, form->Timer9, form->Timer11, form->Timer12})
+            t->setInterval(0);  // the test ticks them itself
+        test::clickAt(form, places::Form9::Label17);  // GO
+        for (int s = 0; s < 12; ++s)
+            form->Timer9Tick();
+        // Right words, each throwing the runner as far as a draw can, until it is over the line.
+        for (int word = 0; word < 200 && form->round().runner(RaceRound::Player).left < RaceRound::FinishLine; ++word) {
+            fakes->random.values = {0.5 / 200, 199.5 / 200};
+            test::typeKorean(form->Text1, form->Label1->text());
+            QTest::keyClick(form->Text1, Qt::Key_Return);
+        }
+        QVERIFY(form->round().runner(RaceRound::Player).left >= RaceRound::FinishLine);
+        form->Timer6Tick();
+        const std::vector<PracticeRecord> rows = stored();
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows[0].practice, Practice::Race);
+        QCOMPARE(rows[0].place, 1);
+        QCOMPARE(rows[0].difficulty, u"중급자"_qs);  // the middle one, chosen at load
+        QCOMPARE(rows[0].seconds, 12.0);
     }
 
     // "기록" on the menu, and "기록 보기" in the character's menu, open the one records window.
