@@ -1,9 +1,11 @@
 // What the screens hand to the typing records when a unit ends: a sentence judged, a page left, a
 // test run timed out, a key pressed at a target, a game over. The main menu is given a real
 // writer on a temporary file; the rows are read back from it.
+#include "places/acidrain_places.h"
 #include "places/menu_places.h"
 #include "places/race_places.h"
 #include "places/war_places.h"
+#include "tavomi/acidrain/form1.h"
 #include "tavomi/drills/form3.h"
 #include "tavomi/drills/form4.h"
 #include "tavomi/drills/form5.h"
@@ -234,6 +236,30 @@ private slots:
         QCOMPARE(rows[0].practice, Practice::WordCatch);
         QCOMPARE(rows[0].score, 0);
         QCOMPARE(rows[0].timeLimit, 2.0);
+    }
+
+    // The rain lands until the game is over: the language, the level shown and the hits.
+    void acidRainOver()
+    {
+        test::clickAt(menu.get(), places::Mumain::Label6);  // "산성비"
+        auto* form = qobject_cast<Form1*>(menu->openedScreen(Screen::Form1));
+        QVERIFY(form);
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        form->Timer1->setInterval(0);  // the test ticks the rain itself
+        test::clickAt(form, places::Acidrain::Label13);  // GO
+        for (int tick = 0; tick < 5000 && fakes->dialogs.messages.empty(); ++tick) {
+            // Every word falls as far as a tick lets it; a landed one brings a word from the list.
+            fakes->random.values = std::deque<double>(20, 14.5 / 15);
+            form->Timer1Tick();
+        }
+        QCOMPARE(fakes->dialogs.messages.size(), size_t(1));
+        QCOMPARE(fakes->dialogs.messages[0].text, u"Game over"_qs);
+        const std::vector<PracticeRecord> rows = stored();
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows[0].practice, Practice::AcidRain);
+        QCOMPARE(rows[0].language, u"한글"_qs);
+        QCOMPARE(rows[0].level, form->Label10->text());
+        QCOMPARE(rows[0].score, 0);
     }
 
     // The war lost: its outcome and the damage done, the number its last box quotes.
