@@ -7,6 +7,7 @@
 #include "tavomi/menu/muloag.h"
 #include "tavomi/menu/mumain.h"
 #include "tavomi/menu/screens.h"
+#include "tavomi/records/recordwriter.h"
 
 #include <QApplication>
 #include <memory>
@@ -24,14 +25,23 @@ int main(int argc, char* argv[])
 
     suite::RealServiceSet real;
     suite::Services& services = real.services();
+    std::unique_ptr<suite::tavomi::RecordWriter> records;
     std::unique_ptr<suite::tavomi::mumain> menu;
     auto* splash = new suite::tavomi::muloag(services, [&] {
+        // The records open on their own thread once the splash is up, so start-up never waits for them.
+        records = std::make_unique<suite::tavomi::RecordWriter>(suite::tavomi::recordsPath());
+        QObject::connect(records.get(), &suite::tavomi::RecordWriter::trouble, &app,
+                         [&services](const QString& message) {
+                             services.dialogs.message(message, QStringLiteral("타자 기록"), suite::Dialogs::Buttons::Ok,
+                                                      suite::Dialogs::Icon::Warning);
+                         }, Qt::QueuedConnection);
         menu = std::make_unique<suite::tavomi::mumain>(services, suite::tavomi::createScreen,
-                                                       suite::primaryScreenPixels());
+                                                       suite::primaryScreenPixels(), records.get());
         menu->showMenu();
     });
     suite::showFirstWindow(*splash);
     const int code = app.exec();
     menu.reset();
+    records.reset();  // what is queued is written first
     return code;
 }

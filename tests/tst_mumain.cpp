@@ -105,6 +105,8 @@ private slots:
             {"Label10", menu->Label10, {8520, 5520, 855, 255}},
             {"Label11", menu->Label11, {9600, 5280, 735, 735}},
             {"Label12", menu->Label12, {8040, 5520, 375, 255}},
+            {"Image6", menu->Image6, {6900, 5460, 930, 375}},
+            {"Label15", menu->Label15, {6960, 5520, 855, 255}},
             {"Image4", menu->Image4, {0, 0, 10500, 6000}},
             {"Image5", menu->Image5, {8940, 5120, 1560, 885}},
             {"Label1", menu->Label1, {9120, 5400, 975, 495}},
@@ -137,7 +139,7 @@ private slots:
     void hoverShowsItsPictureAndBackgroundHidesAll_data()
     {
         QTest::addColumn<QRect>("label");
-        QTest::addColumn<int>("image");  // 1, 2 or 3
+        QTest::addColumn<int>("image");  // 1, 2, 3, or 4 for Image6
         QTest::addColumn<QString>("picture");
         QTest::newRow("기본 자리 연습") << Menu::Label2 << 2 << "\\image\\t2-a-1.bmp";
         QTest::newRow("짧은글 연습") << Menu::Label3 << 2 << "\\image\\t2-a-3.bmp";
@@ -150,6 +152,7 @@ private slots:
         QTest::newRow("h") << Menu::Label12 << 1 << "\\image\\t-a-3.bmp";
         QTest::newRow("option") << Menu::Label10 << 1 << "\\image\\t-a-4.bmp";
         QTest::newRow("end") << Menu::Label11 << 1 << "\\image\\t-a-2.bmp";
+        QTest::newRow("기록") << Menu::Label15 << 4 << "\\image\\t-a-5.bmp";
     }
 
     void hoverShowsItsPictureAndBackgroundHidesAll()
@@ -157,7 +160,7 @@ private slots:
         QFETCH(QRect, label);
         QFETCH(int, image);
         QFETCH(QString, picture);
-        Picture* images[] = {menu->Image1, menu->Image2, menu->Image3};
+        Picture* images[] = {menu->Image1, menu->Image2, menu->Image3, menu->Image6};
         Picture* shown = images[image - 1];
 
         moveTo(centreOf(label));
@@ -169,6 +172,7 @@ private slots:
         QTRY_VERIFY(!menu->Image1->isVisible());
         QVERIFY(!menu->Image2->isVisible());
         QVERIFY(!menu->Image3->isVisible());
+        QVERIFY(!menu->Image6->isVisible());
 
         moveTo(centreOf(label));
         QTRY_VERIFY(shown->isVisible());

@@ -40,7 +40,7 @@ QString nameOf(const QWidget* w)
 }
 
 const QStringList MenuOrder{"기본 자리 연습", "짧은글 연습", "긴글연습", "타자검정", "산성비", "전쟁",
-                            "단어잡기", "달리기", "h", "option", "end"};
+                            "단어잡기", "달리기", "기록", "h", "option", "end"};
 
 }  // namespace
 
@@ -192,14 +192,15 @@ private slots:
         QTest::newRow("타자검정") << "Tab Tab Tab Return" << "Form11";
         QTest::newRow("산성비") << "Tab Tab Tab Tab Return" << "Form1";
         QTest::newRow("전쟁") << "Right Right Right Right Right Return" << "Form7";
-        QTest::newRow("단어잡기") << "Backtab Backtab Backtab Backtab Backtab Return" << "Form8";
-        QTest::newRow("달리기") << "Backtab Backtab Backtab Backtab Space" << "Form9";
+        QTest::newRow("단어잡기") << "Backtab Backtab Backtab Backtab Backtab Backtab Return" << "Form8";
+        QTest::newRow("달리기") << "Backtab Backtab Backtab Backtab Backtab Space" << "Form9";
+        QTest::newRow("기록") << "Backtab Backtab Backtab Backtab Enter" << "records";
         QTest::newRow("긴글 passage 3") << "Tab Tab Enter 3" << "Form4";
         QTest::newRow("긴글 first title") << "Tab Tab Enter Enter" << "Form4";
         QTest::newRow("타자검정 passage 5") << "Tab Tab Tab Enter 5" << "Form5";
         QTest::newRow("passage menu Escape") << "Tab Tab Enter Escape" << "menu";
         QTest::newRow("acid rain Escape") << "Tab Tab Tab Tab Enter Escape" << "menu";
-        QTest::newRow("race Escape") << "Backtab Backtab Backtab Backtab Enter Escape" << "menu";
+        QTest::newRow("race Escape") << "Backtab Backtab Backtab Backtab Backtab Enter Escape" << "menu";
         QTest::newRow("drill Escape") << "Enter Escape" << "menu";
         QTest::newRow("h speaks") << "Backtab Backtab Backtab Enter" << "help";
         QTest::newRow("option") << "Backtab Backtab Enter" << "panel";
@@ -247,6 +248,7 @@ private slots:
         if (outcome == "panel")
             QCOMPARE(QApplication::focusWidget(), menu->Check[1]);
         QCOMPARE(fakes->programs.quits, outcome == "quit" ? 1 : 0);
+        QCOMPARE(bool(menu->recordsWindow()) && menu->recordsWindow()->isVisible(), outcome == "records");
         QCOMPARE(fakes->assistant.requests().filter("Speak:이 프로그램은").size(), outcome == "help" ? 1 : 0);
         QCOMPARE(menu->form2()->Menu->isVisible(), outcomes.contains("character menu"));
         if (outcomes.contains("character menu")) {

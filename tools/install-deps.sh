@@ -10,6 +10,9 @@ RUNTIME=(
   libqt6core6
   libqt6gui6
   libqt6widgets6
+  libqt6sql6
+  libqt6sql6-sqlite
+  libqt6charts6
   qt6-qpa-plugins
   qt6-wayland
   qt6-translations-l10n
@@ -26,6 +29,7 @@ RUNTIME=(
 BUILD=(
   cmake g++ make pkg-config ccache
   qt6-base-dev qt6-base-dev-tools
+  qt6-charts-dev libqt6opengl6-dev  # the records window's charts (Qt Charts needs Qt OpenGL's CMake files)
   libhangul-dev libsdl2-dev libsdl2-mixer-dev libespeak-ng-dev
   libx11-dev libxcb1-dev libfontconfig-dev
   xvfb xauth xdotool x11-utils imagemagick procps openbox

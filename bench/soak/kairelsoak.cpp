@@ -122,6 +122,7 @@ private:
             return Answer::Ok;
         }
         QString input(const QString&, const QString&, const QString&) override { return {}; }
+        QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
         void beep() override {}
     };
 

@@ -16,6 +16,9 @@ public:
                            Icon icon = Icon::None) = 0;
     // The typed text; an empty string when cancelled.
     virtual QString input(const QString& prompt, const QString& title, const QString& initial = {}) = 0;
+    // A file to write, chosen in a save dialog starting at suggested; filter as Qt's file dialogs
+    // take it ("CSV 파일 (*.csv)"). An empty string when cancelled.
+    virtual QString saveFileName(const QString& title, const QString& suggested, const QString& filter) = 0;
     virtual void beep() = 0;
 };
 

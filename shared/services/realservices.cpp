@@ -4,6 +4,7 @@
 #include "shared/core/text/programfolder.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -69,6 +70,11 @@ QString QtDialogs::input(const QString& prompt, const QString& title, const QStr
 {
     // Our own box, so Hangul names type without a system input method.
     return InputBox::getText(boxText(prompt), title, initial);
+}
+
+QString QtDialogs::saveFileName(const QString& title, const QString& suggested, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
 }
 
 void QtDialogs::beep() { QApplication::beep(); }

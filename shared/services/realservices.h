@@ -16,6 +16,7 @@ class QtDialogs : public Dialogs {
 public:
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     QString input(const QString& prompt, const QString& title, const QString& initial) override;
+    QString saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
     void beep() override;
 };
 

@@ -187,6 +187,7 @@ void Form1::Label13Click()
     }
     // Korean words go on from where the last game left them.
     round_.start(koreanMode());
+    gameRecorded_ = false;
     showRound();
     Timer1->setEnabled(true);
     Text1->setFocus();
@@ -198,6 +199,7 @@ void Form1::Timer1Tick()
     showRound();
     if (report.overAt >= 0) {
         Timer1->setEnabled(false);
+        recordGame();
         menu_.services().dialogs.message(QStringLiteral("Game over"), Title);
     }
 }
@@ -234,8 +236,25 @@ void Form1::Timer2Tick()
 // and listed. The rain stops only at the end, so a game goes on falling behind the boxes.
 void Form1::Label9Click() { showScores(round_.hits()); }
 
+// A game ends at "Game over" or when the scores stop it: its language, level and hits go to the
+// records once.
+void Form1::recordGame()
+{
+    if (gameRecorded_)
+        return;
+    gameRecorded_ = true;
+    PracticeRecord record;
+    record.practice = Practice::AcidRain;
+    record.language = koreanMode() ? QStringLiteral("한글") : QStringLiteral("영어");
+    record.level = round_.level();
+    record.score = round_.hits();
+    menu_.recorder().record(std::move(record));
+}
+
 void Form1::showScores(int hits)
 {
+    if (Timer1->isEnabled())
+        recordGame();
     ScoreTable table = readScoreTable(ScoreFile);
     ScoreRecord newcomer;
     const bool qualified = qualifies(table, hits);

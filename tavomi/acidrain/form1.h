@@ -72,8 +72,10 @@ private:
     void setKoreanMode(bool korean);
     Difficulty difficulty() const;
     void showRound();
+    void recordGame();
 
     AcidRainRound round_;
+    bool gameRecorded_ = true;  // no game played yet
 };
 
 }  // namespace suite::tavomi

@@ -8,6 +8,7 @@
 #include "shared/core/twips.h"
 #include "tavomi/drills/keymarkdelay.h"
 #include "tavomi/drills/typingspeed.h"
+#include "tavomi/records/typingtally.h"
 #include "tavomi/screen/captions.h"
 #include "tavomi/screen/screenhost.h"
 #include "tavomi/screen/typingmarks.h"
@@ -187,6 +188,7 @@ void Form3::judge(const QString& typed)
     countUp(Label13);
     for (int i = 0; i <= lastMark(); ++i)
         Label1[static_cast<size_t>(i)]->clear();
+    recordLine(typed, speed);
 
     if (typed == Label6->text()) {
         countUp(Label4);
@@ -196,6 +198,23 @@ void Form3::judge(const QString& typed)
         Label8->setText(QStringLiteral("틀렸다"));
         nextSentence(true);
     }
+}
+
+// The judged line goes to the records: its speed as shown, and how right it was against the
+// sentence, character by character.
+void Form3::recordLine(const QString& typed, int speed)
+{
+    TypingTally tally;
+    tally.add(typed, Label6->text());
+    PracticeRecord record;
+    record.practice = Practice::Sentence;
+    record.speed = speed;
+    record.accuracy = tally.accuracy();
+    record.characters = tally.characters();
+    record.seconds = elapsedSeconds;
+    record.passage = Label6->text();
+    record.keys = tally.keys();
+    menu_.recorder().record(std::move(record));
 }
 
 // The next sentence after a judged line; an empty item is drawn again once.

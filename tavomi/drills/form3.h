@@ -58,6 +58,7 @@ public:
 private:
     void load();
     void judge(const QString& typed);
+    void recordLine(const QString& typed, int speed);
     QString drawSentence();
     void nextSentence(bool beep);
     int lastMark() const;  // the marks of the sentence shown: 0 to its length, within the row

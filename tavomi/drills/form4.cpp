@@ -53,6 +53,19 @@ void Form4::Label1Click()
     Text1[0]->setFocus();
     markEveryPosition();
     speakLine(0);
+    if (!pageClock_.isValid())
+        pageClock_.start();
+}
+
+// A page left: its speed over the time since it could be typed, how right it was, and the next
+// page's time starts.
+void Form4::pageTyped(const TypingTally& page)
+{
+    const double seconds = pageClock_.isValid() ? pageClock_.elapsed() / 1000.0 : 0;
+    pageClock_.start();
+    if (page.characters() == 0 || page.typed() == 0)
+        return;  // past the passage's end, or skipped without a key
+    recordTyping(Practice::Page, page, seconds);
 }
 
 }  // namespace suite::tavomi

@@ -90,6 +90,8 @@ void Form5::Label1Click()
     setMarksShown(true);  // enabled too, so they read as clearly as the drill's
     markEveryPosition();
     timeLeft = timeLimit(Text2->text());
+    runSeconds_ = timeLeft;
+    run_ = {};
     Label6->setText(secondsText(timeLeft));
     setCountdownShown(true);
     speakLine(0);
@@ -104,8 +106,20 @@ void Form5::Timer2Tick()
     timeUp();
 }
 
+void Form5::pageTyped(const TypingTally& page)
+{
+    if (Timer2->isEnabled())
+        run_.add(page);
+}
+
 void Form5::timeUp()
 {
+    // The run goes to the records before any box: its pages, and the page the time ran out on as
+    // far as it was typed.
+    run_.add(tallyOfPage(false));
+    if (run_.typed() > 0)
+        recordTyping(Practice::Test, run_, runSeconds_);
+    run_ = {};
     // The countdown stops at 0, not only once the box is closed.
     Timer2->setEnabled(false);
     // Spoken whatever the effects switch says.

@@ -28,7 +28,11 @@ public:
 private:
     void load();
     void timeUp();
+    void pageTyped(const TypingTally& page) override;
     void setCountdownShown(bool shown);
+
+    TypingTally run_;        // the pages of this run left so far
+    double runSeconds_ = 0;  // the run's time limit
 };
 
 }  // namespace suite::tavomi

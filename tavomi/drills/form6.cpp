@@ -5,7 +5,11 @@
 #include "shared/core/koreanui.h"
 #include "shared/core/twips.h"
 #include "tavomi/screen/captions.h"
+#include "tavomi/records/aggregation.h"
+#include "tavomi/records/typingtally.h"
 #include "tavomi/screen/screenhost.h"
+
+#include <QKeySequence>
 
 namespace suite::tavomi {
 namespace {
@@ -60,6 +64,11 @@ Form6::Form6(ScreenHost& menu, KeyboardLayout layout) : ModeScreen(menu, form6La
     Label7->raise();
     Command3 = modeFlag(this, QStringLiteral("한글연습"), Places::Command3);
     Command4 = modeFlag(this, QStringLiteral("영어연습"), Places::Command4);
+    Check1 = new QCheckBox(this);
+    Check1->setGeometry(twipsRect(Places::Check1));
+    Check1->setAccessibleName(QStringLiteral("약한 자판"));
+    Check1->setFocusPolicy(Qt::NoFocus);  // the keys belong to the box
+    Check1->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 10px; height: 10px; }"));
     connect(Label2, &HotSpot::clicked, this, &Form6::Label2Click);
     connect(Label6, &HotSpot::clicked, this, &Form6::Label6Click);
     connect(Label8, &HotSpot::clicked, this, &Form6::Label8Click);
@@ -81,12 +90,76 @@ void Form6::load()
 
 void Form6::drawTarget()
 {
-    targetIndex = menu_.services().random.position(static_cast<int>(targetList->size()));
+    if (Check1->isChecked()) {
+        // One draw, as the normal one: r falls in the target whose share of the weights holds it.
+        const std::vector<double> weights = weakKeyWeights(*targetList, menu_.recorder().keyTotals());
+        double sum = 0;
+        for (double w : weights)
+            sum += w;
+        const double r = menu_.services().random.next() * sum;
+        double reach = 0;
+        targetIndex = int(weights.size());
+        for (size_t i = 0; i < weights.size(); ++i) {
+            reach += weights[i];
+            if (r < reach) {
+                targetIndex = int(i) + 1;
+                break;
+            }
+        }
+    } else {
+        targetIndex = menu_.services().random.position(static_cast<int>(targetList->size()));
+    }
     // A three-set consonant's name ("초성 ㄱ") is set smaller, on two lines, to stay in its square.
     const bool named = target().text.size() > 1;
     Label1->setFont(screenFont(QStringLiteral("굴림"), named ? 28 : 48));
     Label1->setWordWrap(named);
     Label1->setText(target().text);
+    targetClock_.start();
+}
+
+std::vector<double> Form6::weakKeyWeights(const KeyTable& targets, const std::vector<KeyCount>& totals)
+{
+    // A key never missed keeps a twentieth of the chance a key always missed has.
+    constexpr double Floor = 0.05;
+    std::vector<double> weights(targets.size());
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const QString key = QString(QChar(targets[i].code)).toLower();
+        double rate = 0;
+        for (const KeyCount& k : totals)
+            if (k.stroke.key == key && !k.stroke.shift)
+                rate = errorRate(k);
+        weights[i] = Floor + rate;
+    }
+    return weights;
+}
+
+// Each key pressed at a target goes to the records: the key asked for, the key pressed, and how
+// long it took since the target came up. Shift and the other modifiers alone are no press.
+void Form6::recordPress(int keyCode, bool hit)
+{
+    if (Label1->isHidden())
+        return;  // not started: keys typed before "GO click" are no practice
+    switch (keyCode) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_Hangul:
+    case Qt::Key_Hangul_Hanja:
+        return;
+    default: break;
+    }
+    PracticeRecord record;
+    record.practice = Practice::Key;
+    record.asked = target().text;
+    record.pressed = keyCode == ProcessedKey ? QStringLiteral("(한글 입력)") : QKeySequence(keyCode).toString();
+    record.seconds = targetClock_.isValid() ? targetClock_.elapsed() / 1000.0 : 0;
+    record.accuracy = hit ? 1 : 0;
+    const KeyStroke key{QString(QChar(target().code)).toLower(), false};
+    record.keys = {{key, 1, hit ? 0 : 1}};
+    menu_.recorder().record(std::move(record));
 }
 
 void Form6::chooseKorean()
@@ -124,6 +197,7 @@ void Form6::Label8Click()
     Label1->show();
     Label4->setText(QStringLiteral("0"));
     Text1->setFocus();
+    targetClock_.start();  // the time to press counts from when the target can be seen
 }
 
 // On a three-set layout Hangul composition takes digits and punctuation as well.
@@ -138,7 +212,9 @@ int Form6::keyCodeOf(int qtKey) const
 // shows only the last character typed.
 void Form6::Text1KeyDown(int keyCode)
 {
-    if (hitsTarget(koreanMode() ? layout_ : KeyboardLayout::TwoSet, target(), keyCode)) {
+    const bool hit = hitsTarget(koreanMode() ? layout_ : KeyboardLayout::TwoSet, target(), keyCode);
+    recordPress(keyCode, hit);
+    if (hit) {
         countUp(Label4);
         drawTarget();
     }

@@ -2,8 +2,11 @@
 // Key-position practice (기본 자리 연습): one key at a time, shown on the keyboard.
 #include "shared/core/hangul/hangultextbox.h"
 #include "tavomi/drills/keytable.h"
+#include "tavomi/records/practicerecord.h"
 #include "tavomi/screen/modescreen.h"
 
+#include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 
@@ -44,6 +47,11 @@ public:
     HotSpot* Label7;  // back
     QPushButton* Command3;  // mode flags below the visible window
     QPushButton* Command4;
+    QCheckBox* Check1;      // "약한 자판": targets drawn toward the keys missed most
+
+    // The chance of each target of the list in the weak-key draw: a key's share of misses, with
+    // a floor so that no key ever disappears from the practice.
+    static std::vector<double> weakKeyWeights(const KeyTable& targets, const std::vector<KeyCount>& totals);
 
 private:
     KeyboardLayout layout_;
@@ -53,6 +61,9 @@ private:
     void chooseEnglish();
     // The code a key down brings: a letter taken by Hangul composition comes as a processed key.
     int keyCodeOf(int qtKey) const;
+    void recordPress(int keyCode, bool hit);
+
+    QElapsedTimer targetClock_;  // since the target was drawn
 };
 
 }  // namespace suite::tavomi

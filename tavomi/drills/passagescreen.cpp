@@ -107,11 +107,35 @@ void PassageScreen::Timer1Tick()
     }
 }
 
+TypingTally PassageScreen::tallyOfPage(bool wholePage) const
+{
+    TypingTally tally;
+    for (size_t l = 0; l < lb.size(); ++l)
+        tally.add(trimBlanks(Text1[l]->text()), lb[l]->text(), wholePage);
+    return tally;
+}
+
+void PassageScreen::recordTyping(Practice practice, const TypingTally& typed, double seconds)
+{
+    constexpr int NameLength = 20;
+    const QString text = passages().passageText.simplified();
+    PracticeRecord record;
+    record.practice = practice;
+    record.speed = typed.speed(seconds);
+    record.accuracy = typed.accuracy();
+    record.characters = typed.characters();
+    record.seconds = seconds;
+    record.passage = text.size() > NameLength ? text.left(NameLength) + QStringLiteral("…") : text;
+    record.keys = typed.keys();
+    menu_.recorder().record(std::move(record));
+}
+
 // Every box shares this handler; the cursor moves on from the shared line index, whichever box
 // the key came from.
 void PassageScreen::Text1KeyPress(int /*index*/, int& keyAscii)
 {
     if (passages().lineIndex == PassageState::LastLine && keyAscii == 13) {
+        pageTyped(tallyOfPage(true));
         for (HangulTextBox* box : Text1)
             box->clear();
         fillPage();

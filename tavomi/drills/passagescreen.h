@@ -3,6 +3,7 @@
 #include "shared/core/formtimer.h"
 #include "shared/core/hangul/hangultextbox.h"
 #include "tavomi/drills/passagestate.h"
+#include "tavomi/records/typingtally.h"
 #include "tavomi/screen/modescreen.h"
 
 #include <QLabel>
@@ -53,6 +54,14 @@ protected:
     void setMarksShown(bool shown);
     void markEveryPosition();        // every mark "x" and visible
     void speakLine(int line);        // when effects are on
+    // The four lines as typed so far against the page's text: every character of the text
+    // (wholePage), or only as far as each box reached.
+    TypingTally tallyOfPage(bool wholePage) const;
+    // A page was left by Enter on its last line, its boxes not yet emptied: the drill records it.
+    virtual void pageTyped(const TypingTally& page) = 0;
+    // A page or a test run to the records: its speed (characters typed right a minute), how right
+    // it was, the passage's beginning naming it, and the keys missed.
+    void recordTyping(Practice practice, const TypingTally& typed, double seconds);
 };
 
 }  // namespace suite::tavomi

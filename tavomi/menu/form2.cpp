@@ -12,6 +12,8 @@ Form2::Form2(Assistant& character, Dialogs& dialogs, Programs& programs, FormTim
     Menu = new QMenu(QStringLiteral("Menu"), this);
     muhideshow = Menu->addAction(QStringLiteral("숨기 - 보이기"), this, &Form2::muhideshowClick);
     Menu->addSeparator();
+    murecords = Menu->addAction(QStringLiteral("기록 보기"), this, &Form2::recordsRequested);
+    Menu->addSeparator();
     // The shortcuts are only shown: the form never has the focus.
     mumenu = Menu->addAction(QStringLiteral("메인"), this, &Form2::mumenuClick);
     mumenu->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));

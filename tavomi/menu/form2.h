@@ -42,6 +42,7 @@ public:
 
     QMenu* Menu;
     QAction* muhideshow;
+    QAction* murecords;  // "기록 보기": the typing records window
     QAction* mumenu;
     QAction* muend;
     FormTimer* Timer1;
@@ -49,6 +50,8 @@ public:
 signals:
     // The character was hidden or shown from the menu.
     void characterShownOrHidden();
+    // "기록 보기" was chosen: the main menu opens the records window.
+    void recordsRequested();
 
 private:
     Assistant& character_;

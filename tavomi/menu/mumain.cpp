@@ -7,6 +7,7 @@
 #include "shared/core/raiseonpress.h"
 #include "shared/core/screenwindow.h"
 #include "shared/core/twips.h"
+#include "tavomi/records/recordswindow.h"
 #include "tavomi/screen/modescreen.h"
 
 #include <QApplication>
@@ -37,9 +38,9 @@ QString menuPicture(KeyboardLayout layout)
 
 }  // namespace
 
-mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPixels)
+mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPixels, RecordWriter* records)
     : services_(services), factory_(std::move(factory)), screen_(screenPixels),
-      layoutChoice_(services.dialogs, QStringLiteral("Tavomi"))
+      layoutChoice_(services.dialogs, QStringLiteral("Tavomi")), records_(records)
 {
     setWindowTitle(QStringLiteral("타자 프로그램"));
     setupScreenWindow(*this, 10530, 6030);
@@ -66,6 +67,8 @@ mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPix
     Label10 = new HotSpot(Picture1, Places::Label10);
     Label11 = new HotSpot(Picture1, Places::Label11);
     Label12 = new HotSpot(Picture1, Places::Label12);
+    Image6 = new Picture(Picture1, Places::Image6);
+    Label15 = new HotSpot(Picture1, Places::Label15);
     Image4 = new Picture(Picture1, Places::Image4);
     Image4->load(QStringLiteral("\\image\\option.bmp"));
     Image5 = new Picture(Picture1, Places::Image5);
@@ -151,9 +154,12 @@ mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPix
     connect(Label10, &HotSpot::clicked, this, &mumain::Label10Click);
     connect(Label11, &HotSpot::clicked, this, &mumain::Label11Click);
     connect(Label12, &HotSpot::clicked, this, &mumain::Label12Click);
+    connect(Label15, &HotSpot::clicked, this, &mumain::Label15Click);
+    connect(form2_, &Form2::recordsRequested, this, &mumain::Label15Click);
     connect(Label1, &HotSpot::clicked, this, &mumain::Label1Click);
 
     // Mouse over: the highlight picture is loaded from its file on every move.
+    hover(Label15, Image6, QStringLiteral("\\image\\t-a-5.bmp"));
     hover(Label12, Image1, QStringLiteral("\\image\\t-a-3.bmp"));
     hover(Label11, Image1, QStringLiteral("\\image\\t-a-2.bmp"));
     hover(Label10, Image1, QStringLiteral("\\image\\t-a-4.bmp"));
@@ -183,13 +189,14 @@ mumain::~mumain()
     for (const QPointer<ModeScreen>& screen : opened_)
         delete screen.data();
     delete form12_.data();
+    delete recordsWindow_.data();
     delete form2_;
 }
 
 void mumain::load()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{Check[6], Check[1], Check[2], Label1, Image5, Option12, Image2,
-                                                      Image3, Image4})
+                                                      Image3, Image4, Image6})
         w->hide();
     startCharacter();
     Timer1->setEnabled(false);
@@ -283,6 +290,7 @@ void mumain::Picture1MouseMove()
     Image1->hide();
     Image2->hide();
     Image3->hide();
+    Image6->hide();
 }
 
 void mumain::Label10Click()
@@ -358,6 +366,28 @@ void mumain::Label12Click()
         services_.assistant.speak(helpText());
 }
 
+Recorder& mumain::recorder()
+{
+    if (records_)
+        return *records_;
+    return noRecorder_;
+}
+
+// One records window for the menu: a second click brings it to the front.
+void mumain::Label15Click()
+{
+    if (!recordsWindow_) {
+        if (records_)
+            records_->flush();  // the unit just finished is in the charts too
+        auto* window = new RecordsWindow(records_ ? records_->path() : QString(), services_.dialogs);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        recordsWindow_ = window;
+    }
+    recordsWindow_->show();
+    recordsWindow_->raise();
+    recordsWindow_->activateWindow();
+}
+
 void mumain::Timer1Tick() { services_.programs.quit(); }
 
 // Ticked, the effects are off: neither option of the switch stays selected.
@@ -420,6 +450,7 @@ void mumain::makeKeyboard()
         {Label7, u"전쟁", u"낱말을 쳐서 병사를 보내고 전선을 밀어냅니다"},
         {Label8, u"단어잡기", u"오르내리는 낱말을 제한 시간 안에 잡습니다"},
         {Label9, u"달리기", u"낱말을 쳐서 내 선수를 달리게 합니다"},
+        {Label15, u"기록", u"지금까지의 타자 기록을 그래프로 봅니다"},
         {Label12, u"h", u"도움말을 들려줍니다"},
         {Label10, u"option", u"소리와 배경 음악, 자판을 고릅니다"},
         {Label11, u"end", u"프로그램을 끝냅니다"},
@@ -442,7 +473,7 @@ void mumain::makeKeyboard()
     KeyboardButton::attach(
         Label1, QStringLiteral("Back"), QStringLiteral("옵션을 닫고 메뉴로 돌아갑니다 (Esc)"),
         [this] { emit Label1->clicked(); }, [this] { emit Label1->mouseMoved(); }, KeyboardButton::Mark::Hover);
-    setFocusOrder({Label2, Label3, Label13, Label14, Label6, Label7, Label8, Label9, Label12, Label10, Label11});
+    setFocusOrder({Label2, Label3, Label13, Label14, Label6, Label7, Label8, Label9, Label15, Label12, Label10, Label11});
 
     // The panel's boxes: Tab walks them, Space ticks them, an outline shows the one in hand.
     const std::array<const char16_t*, 11> boxNames{

@@ -10,6 +10,7 @@
 #include "tavomi/menu/backgroundmusic.h"
 #include "tavomi/menu/form12.h"
 #include "tavomi/menu/form2.h"
+#include "tavomi/records/recordwriter.h"
 #include "tavomi/screen/screenhost.h"
 
 #include <QButtonGroup>
@@ -31,7 +32,8 @@ using ScreenFactory = std::function<ModeScreen*(Screen, ScreenHost&)>;
 class mumain : public QWidget, public ScreenHost {
     Q_OBJECT
 public:
-    mumain(Services& services, ScreenFactory factory, const QSize& screenPixels);
+    // records: where the screens' finished units go and what "기록" shows; none keeps nothing.
+    mumain(Services& services, ScreenFactory factory, const QSize& screenPixels, RecordWriter* records = nullptr);
     ~mumain() override;
 
     // What its screens may ask of it.
@@ -40,10 +42,12 @@ public:
     void showMenu() override;  // visible and in front
     PassageState& passageState() override { return passages; }
     ModeScreen* openScreen(Screen screen) override;
+    Recorder& recorder() override;
 
     // The exit timer: a form that wants the program to end after a short pause enables it.
     FormTimer* exitTimer() { return Timer1; }
     ModeScreen* openedScreen(Screen screen) const;
+    QWidget* recordsWindow() const { return recordsWindow_.data(); }  // the records window, once opened
 
     // Handlers, named as the form's events.
     void Picture1MouseMove();
@@ -51,6 +55,7 @@ public:
     void Label10Click();  // opens the option panel
     void Label11Click();  // "end"
     void Label12Click();  // "h"
+    void Label15Click();  // "기록": the typing records
     void Timer1Tick();
     void Check1Click();            // "효과음 끄기"
     void Check2Click();            // "배경음 끄기"
@@ -91,6 +96,8 @@ public:
     HotSpot* Label10;
     HotSpot* Label11;
     HotSpot* Label12;
+    Picture* Image6;   // "기록" highlighted
+    HotSpot* Label15;  // "기록"
     Picture* Image4;
     Picture* Image5;
     HotSpot* Label1;
@@ -131,6 +138,9 @@ private:
     KeyboardLayoutChoice layoutChoice_;
     bool bubbleInFrontOnActivation_ = false;
     CharacterReach* reach_ = nullptr;
+    RecordWriter* records_ = nullptr;
+    NoRecorder noRecorder_;
+    QPointer<QWidget> recordsWindow_;
 };
 
 }  // namespace suite::tavomi

@@ -6,6 +6,7 @@
 #include "shared/core/pictureload.h"
 #include "shared/core/smallbox.h"
 #include "shared/core/text/itemreader.h"
+#include "shared/core/text/leadingnumber.h"
 #include "shared/core/twips.h"
 #include "tavomi/screen/captions.h"
 #include "tavomi/screen/screenhost.h"
@@ -278,6 +279,16 @@ void Form9::afterStep(int runner, const RaceRound::Finish& finish)
         return;
     }
     showRound();
+    if (runner == RaceRound::Player && finish.place > 0) {
+        static const std::array<QString, Difficulties> names{QStringLiteral("상급자"), QStringLiteral("중급자"),
+                                                             QStringLiteral("초급자")};
+        PracticeRecord record;
+        record.practice = Practice::Race;
+        record.difficulty = names[size_t(round_.difficulty())];
+        record.place = finish.place;
+        record.seconds = leadingNumber(round_.runner(runner).time);
+        menu_.recorder().record(std::move(record));
+    }
     if (finish.victory) {
         // The player's win is cheered whatever the speech settings.
         menu_.services().assistant.speak(Victory);

@@ -1,6 +1,7 @@
 #pragma once
 // What a mode screen may ask of the main menu that shows it, and nothing more.
 #include "shared/core/services.h"
+#include "tavomi/records/practicerecord.h"
 
 namespace suite::tavomi {
 
@@ -11,8 +12,8 @@ class ModeScreen;
 struct PassageState;
 
 // The main menu as its screens see it: the services, the option panel's effects switch, the way
-// home, the passage the long-text drill and the typing test share, and the other modes (a
-// passage menu opens its drill). Tests build any screen alone on a small host of their own.
+// home, the passage the long-text drill and the typing test share, the other modes (a passage
+// menu opens its drill) and the typing records. Tests build any screen alone on a small host of their own.
 class ScreenHost {
 public:
     virtual Services& services() = 0;
@@ -24,6 +25,8 @@ public:
     virtual PassageState& passageState() = 0;
     // Shows a mode, building it first unless it is loaded; the screen shown, if any.
     virtual ModeScreen* openScreen(Screen screen) = 0;
+    // Where a finished sentence, page, test run, key target or game is kept.
+    virtual Recorder& recorder() = 0;
 
 protected:
     ~ScreenHost() = default;

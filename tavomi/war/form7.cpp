@@ -278,10 +278,20 @@ void Form7::Label15Click()
     Label2->hide();
 }
 
+void Form7::recordWar(const QString& outcome, int score)
+{
+    PracticeRecord record;
+    record.practice = Practice::War;
+    record.outcome = outcome;
+    record.score = score;
+    menu_.recorder().record(std::move(record));
+}
+
 // Lost: the war stands still behind the two boxes, then the field is cleared.
 void Form7::lose(int score)
 {
     setGameTimers(false);
+    recordWar(QStringLiteral("패배"), score);
     Dialogs& dialogs = menu_.services().dialogs;
     dialogs.message(QStringLiteral("전쟁이 끝났습니다"), Title);
     if (closed_)
@@ -303,6 +313,7 @@ void Form7::lose(int score)
 // Won: the field is cleared first, then the congratulations.
 void Form7::win(int score)
 {
+    recordWar(QStringLiteral("승리"), score);
     clearField();
     menu_.services().assistant.stop();
     if (menu_.effectsOn())

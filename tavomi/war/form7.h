@@ -85,6 +85,7 @@ private:
     void setMessage(const QString& text);
     void lose(int score);
     void win(int score);
+    void recordWar(const QString& outcome, int score);  // the war's end, to the records
     void clearField();
     void showLine();
     void showMeeting(SoundPlayer& sound, const QString& message);

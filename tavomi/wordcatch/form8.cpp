@@ -127,6 +127,7 @@ void Form8::Label8Click()
     }
     Text1->setHangulMode(true);
     round_.start(Text2->text());
+    timeLimit_ = WordCatchRound::limitFrom(Text2->text());
     // A new interval restarts a running timer's count, as it does on the form.
     for (int timer = 1; timer <= WordCatchRound::SlotTimers; ++timer)
         Timer(timer)->setInterval(round_.timerInterval(timer));
@@ -160,6 +161,11 @@ void Form8::Timer33Tick()
     Timer(WordCatchRound::Clock)->setEnabled(round_.timerRunning(WordCatchRound::Clock));
     if (report != WordCatchRound::ClockReport::TimeUp)
         return;
+    PracticeRecord record;
+    record.practice = Practice::WordCatch;
+    record.score = round_.hits();
+    record.timeLimit = timeLimit_;
+    menu_.recorder().record(std::move(record));
     // The messages come before anything stops: behind them the words go on moving and the
     // clock on counting below zero.
     Dialogs& dialogs = menu_.services().dialogs;

@@ -59,6 +59,7 @@ private:
     void stopTimers();
 
     WordCatchRound round_;
+    double timeLimit_ = 0;  // the game's limit, as its start read it
     std::array<FormTimer*, Timers> Timers_{};
 };
 

@@ -76,6 +76,16 @@ QString FakeDialogs::input(const QString& prompt, const QString&, const QString&
     return s;
 }
 
+QString FakeDialogs::saveFileName(const QString& title, const QString&, const QString&)
+{
+    fileTitles << title;
+    if (files.empty())
+        return {};
+    const QString s = files.front();
+    files.pop_front();
+    return s;
+}
+
 double FakeRandom::next()
 {
     if (values.empty())

@@ -66,11 +66,14 @@ public:
     QStringList prompts;
     std::deque<Answer> answers;      // next message answers; Ok or Yes by default
     std::deque<QString> inputs;      // next input answers; empty by default
+    std::deque<QString> files;       // next save dialogs' answers; cancelled by default
+    QStringList fileTitles;          // the save dialogs' titles, in order
     int beeps = 0;
     std::function<void()> whileOpen;  // runs while a message box is open: the user takes a while
 
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     QString input(const QString& prompt, const QString& title, const QString& initial) override;
+    QString saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
     void beep() override { ++beeps; }
 };
 
