@@ -112,7 +112,7 @@ private slots:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("seen");  // the focused entry after each key
-        QTest::newRow("Tab") << "Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab"
+        QTest::newRow("Tab") << "Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab"
                              << (MenuOrder.mid(1) + QStringList{"기본 자리 연습"});
         QTest::newRow("Shift+Tab") << "Backtab Backtab Backtab" << QStringList{"end", "option", "h"};
         QTest::newRow("arrows") << "Down Right Up Left Left" << QStringList{"짧은글 연습", "긴글연습", "짧은글 연습",
@@ -137,14 +137,15 @@ private slots:
     void menuMarkIsTheHoverPicture_data()
     {
         QTest::addColumn<int>("tabs");
-        QTest::addColumn<int>("image");  // 1 bottom row, 2 left column, 3 right column
+        QTest::addColumn<int>("image");  // 1 bottom row, 2 left column, 3 right column, 4 기록
         QTest::addColumn<QString>("picture");
-        QTest::newRow("기본 자리 연습 again") << 11 << 2 << "\\image\\t2-a-1.bmp";
+        QTest::newRow("기본 자리 연습 again") << 12 << 2 << "\\image\\t2-a-1.bmp";
         QTest::newRow("타자검정") << 3 << 2 << "\\image\\t2-a-2.bmp";
         QTest::newRow("산성비") << 4 << 3 << "\\image\\t3-a-1.bmp";
         QTest::newRow("달리기") << 7 << 3 << "\\image\\t3-a-4.bmp";
-        QTest::newRow("h") << 8 << 1 << "\\image\\t-a-3.bmp";
-        QTest::newRow("end") << 10 << 1 << "\\image\\t-a-2.bmp";
+        QTest::newRow("기록") << 8 << 4 << "\\image\\t-a-5.bmp";
+        QTest::newRow("h") << 9 << 1 << "\\image\\t-a-3.bmp";
+        QTest::newRow("end") << 11 << 1 << "\\image\\t-a-2.bmp";
     }
 
     void menuMarkIsTheHoverPicture()
@@ -155,8 +156,8 @@ private slots:
         QVERIFY(menuReady());
         for (int i = 0; i < tabs; ++i)
             QVERIFY(press("Tab"));
-        Picture* images[] = {menu->Image1, menu->Image2, menu->Image3};
-        for (int i = 1; i <= 3; ++i)
+        Picture* images[] = {menu->Image1, menu->Image2, menu->Image3, menu->Image6};
+        for (int i = 1; i <= 4; ++i)
             QCOMPARE(images[i - 1]->isVisible(), i == image);
         QCOMPARE(images[image - 1]->loadedPath(), picture);
     }

@@ -246,7 +246,7 @@ void mumain::showMenu()
         if (KeyboardButton* first = KeyboardButton::of(Label2))
             first->setMark(KeyboardButton::Mark::Outline);
         // What the keyboard lit on its way to the mode goes out with it.
-        const std::array<HotSpot*, 11> all = entries();
+        const auto all = entries();
         const auto keyboardWasOn = std::find(all.begin(), all.end(), focusWidget());
         if (keyboardWasOn != all.end() && *keyboardWasOn != Label2)
             Picture1MouseMove();
@@ -426,9 +426,9 @@ void mumain::agentCharacterClick(int button, int, int x, int y)
         form2_->popupAt(QPoint(x, y));
 }
 
-std::array<HotSpot*, 11> mumain::entries() const
+std::array<HotSpot*, 12> mumain::entries() const
 {
-    return {Label2, Label3, Label13, Label14, Label6, Label7, Label8, Label9, Label12, Label10, Label11};
+    return {Label2, Label3, Label13, Label14, Label6, Label7, Label8, Label9, Label15, Label12, Label10, Label11};
 }
 
 // Every entry is a button to the keyboard and to screen readers, named with the word drawn

@@ -66,8 +66,8 @@ public:
     void characterMenuByKey();
     void helpBubbleByKey();
     // The menu's entries in their keyboard order: the left column, the right column, then
-    // "h", "option" and "end".
-    std::array<HotSpot*, 11> entries() const;
+    // "기록", "h", "option" and "end".
+    std::array<HotSpot*, 12> entries() const;
 
     BackgroundMusic& music() { return *music_; }
     Form2* form2() const { return form2_; }
