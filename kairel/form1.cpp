@@ -238,7 +238,7 @@ void Form1::makeKeyboardReachable()
     Check2->setFocusPolicy(Qt::NoFocus);
     for (QLineEdit* box : {Text1, Text2, static_cast<QLineEdit*>(Text3)})
         connect(box, &QLineEdit::returnPressed, this, &Form1::Label7Click);
-    setFocusOrder({Label4, Label5, Label6, Label8, Combo1, Text1, Text2, Option1, Option2, Text3, Label7});
+    setFocusOrder({Label4, Label5, Label6, Label8, Combo1, Text1, Text2, Option1, Option2, Combo2, Text3, Label7});
     Label4->setFocus();
 }
 
@@ -510,7 +510,8 @@ void Form1::followLayoutChoices()
         Text3->setEnabled(Option2->isChecked());
     // Folded, the alarm entry lies below the window's edge: the keyboard does not go there.
     const char* const unfolded = "unfoldedFocusPolicy";
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Text1, Text2, Option1, Option2, Text3, Label7}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Combo1, Text1, Text2, Option1, Option2, Combo2, Text3, Label7}) {
         if (!w->property(unfolded).isValid())
             w->setProperty(unfolded, int(w->focusPolicy()));
         const auto policy = Check2->isChecked() ? Qt::NoFocus : Qt::FocusPolicy(w->property(unfolded).toInt());
@@ -555,5 +556,13 @@ void Form1::showMainWindow()
 void Form1::startTyping() { muxkwkClick(); }
 
 void Form1::openSchedule() { mutimeClick(); }
+
+// With the main window folded away and the bubble gone, the character is all there is of the
+// program: it takes the keyboard, so the menu key still opens its menu.
+void Form1::menuClosed()
+{
+    if (!isVisible())
+        services_.assistant.takeKeyboard();
+}
 
 }  // namespace suite::kairel

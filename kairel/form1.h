@@ -152,6 +152,7 @@ private:
     void showMainWindow() override;
     void startTyping() override;
     void openSchedule() override;
+    void menuClosed() override;
 
     Services& services_;
     QSize screen_;

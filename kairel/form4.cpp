@@ -58,7 +58,11 @@ void Form4::asAssisPopup2Click()
     unload();
 }
 
-void Form4::asAssisPopup3Click() { unload(); }
+void Form4::asAssisPopup3Click()
+{
+    unload();
+    owner_.menuClosed();
+}
 
 void Form4::closeEvent(QCloseEvent* event)
 {

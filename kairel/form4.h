@@ -21,6 +21,7 @@ public:
         virtual ~Owner() = default;
         virtual void startTyping() = 0;   // hand over to the typing program
         virtual void openSchedule() = 0;  // open the main window
+        virtual void menuClosed() = 0;    // the bubble was closed by "확인": nothing opened
     };
 
     Form4(Owner& owner, Dialogs& dialogs, Programs& programs);

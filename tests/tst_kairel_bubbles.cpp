@@ -28,6 +28,7 @@ struct FakeMenuOwner : Form4::Owner {
     QStringList asked;
     void startTyping() override { asked << QStringLiteral("typing"); }
     void openSchedule() override { asked << QStringLiteral("schedule"); }
+    void menuClosed() override { asked << QStringLiteral("closed"); }
 };
 
 }  // namespace
@@ -212,6 +213,7 @@ private slots:
         QTest::addColumn<QString>("asked");
         QTest::newRow("타자") << 1 << QStringLiteral("typing");
         QTest::newRow("일정관리") << 2 << QStringLiteral("schedule");
+        QTest::newRow("확인") << 3 << QStringLiteral("closed");
     }
 
     void menuBubbleStandsAlone()
@@ -231,7 +233,7 @@ private slots:
         QCOMPARE(programs.quits, 0);
         QVERIFY(bubble && bubble->isVisible());
 
-        click(button == 1 ? bubble->asAssisPopup1 : bubble->asAssisPopup2);
+        click(button == 1 ? bubble->asAssisPopup1 : button == 2 ? bubble->asAssisPopup2 : bubble->asAssisPopup3);
         QCOMPARE(owner.asked, QStringList{asked});
         QTRY_VERIFY(!bubble);
         QCOMPARE(programs.quits, 0);

@@ -85,6 +85,8 @@ private:
             out << QStringLiteral("exit");
         if (fakes->programs.quits > 0)
             out << QStringLiteral("quit");
+        if (fakes->assistant.calls.contains(QStringLiteral("TakeKeyboard")))
+            out << QStringLiteral("character has the keyboard");
         for (int i = 0; i < AlarmSlots::Count; ++i)
             if (!form->alarms().at(i).line.isEmpty())
                 out << form->alarms().at(i).line;
@@ -97,6 +99,7 @@ private:
         if (screen == QLatin1String("bubble"))
             return QTest::qWaitForWindowActive(form->form4());
         form->form4()->asAssisPopup3Click();  // the bubble closed with "확인"
+        fakes->assistant.calls.clear();
         form->show();
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get()))
@@ -149,8 +152,10 @@ private slots:
         QTest::newRow("bubble: Tab, Enter on 일정관리 opens the main window")
             << "bubble" << QList<int>{Qt::Key_Tab, Qt::Key_Return} << "(none)" << QStringList{"opening"};
         QTest::newRow("bubble: Down, Down, Space on 확인 closes it")
-            << "bubble" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Space} << "(none)" << QStringList{};
-        QTest::newRow("bubble: Escape is 확인") << "bubble" << QList<int>{Qt::Key_Escape} << "(none)" << QStringList{};
+            << "bubble" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Space} << "(none)"
+            << QStringList{"character has the keyboard"};
+        QTest::newRow("bubble: Escape is 확인")
+            << "bubble" << QList<int>{Qt::Key_Escape} << "(none)" << QStringList{"character has the keyboard"};
         QTest::newRow("bubble: Shift+Tab, Enter on 끝내기 ends at once")
             << "bubble" << QList<int>{ShiftTab, Qt::Key_Return} << "끝내기" << QStringList{"bubble", "quit"};
         QTest::newRow("bubble: the Menu key opens the character's menu")

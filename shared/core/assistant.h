@@ -31,6 +31,9 @@ public:
 
     virtual void show() = 0;
     virtual void hide() = 0;
+    // Gives the character's window the keyboard, for a program that shows no other window: the
+    // menu key pressed then reaches the program. Nothing while the character is hidden.
+    virtual void takeKeyboard() {}
     virtual void setAutoPopupMenu(bool on) = 0;
     virtual void setBalloonStyle(int style) = 0;
 

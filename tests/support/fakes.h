@@ -33,6 +33,7 @@ public:
     void setTop(int v) override { y = v; calls << QStringLiteral("Top:%1").arg(v); }
     void show() override { visible = true; calls << QStringLiteral("Show"); }
     void hide() override { visible = false; calls << QStringLiteral("Hide"); }
+    void takeKeyboard() override { calls << QStringLiteral("TakeKeyboard"); }
     void setAutoPopupMenu(bool on) override { calls << QStringLiteral("AutoPopupMenu:%1").arg(on); }
     void setBalloonStyle(int s) override { calls << QStringLiteral("BalloonStyle:%1").arg(s); }
     void play(const QString& a) override { calls << QStringLiteral("Play:") + a; }

@@ -108,6 +108,12 @@ void CharacterWindow::hide()
     });
 }
 
+void CharacterWindow::takeKeyboard()
+{
+    if (view_ && view_->isVisible())
+        view_->activateWindow();
+}
+
 void CharacterWindow::play(const QString& animation)
 {
     act([&] { performer_.play(animation); });

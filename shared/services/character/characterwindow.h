@@ -45,6 +45,7 @@ public:
 
     void show() override;
     void hide() override;
+    void takeKeyboard() override;
     void setAutoPopupMenu(bool on) override { autoPopupMenu_ = on; }
     void setBalloonStyle(int style) override { balloonStyle_ = style; }
 
