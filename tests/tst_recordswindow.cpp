@@ -120,6 +120,11 @@ private slots:
             window.tabs->setCurrentIndex(tab);
             QVERIFY(!window.grab().isNull());
         }
+        // Escape closes it.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.tabs, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
     }
 
     void exports_data()

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -150,6 +151,8 @@ RecordsWindow::RecordsWindow(const QString& databasePath, Dialogs& dialogs, QWid
 {
     setWindowTitle(QStringLiteral("타자 기록"));
     setFont(uiFont(10));
+    // Escape closes it, as it closes the suite's other windows.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     resize(900, 640);
     // Within the screen, also where the scale leaves it few pixels (a 200 % laptop screen).
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
