@@ -220,6 +220,43 @@ private slots:
         QCOMPARE(got, points);
     }
 
+    // A miss traced to the keys of the typist's layout: on 세벌식 최종 an initial and a final are
+    // keys of their own (j f s types 안, m f h g w j d 하늘이).
+    void missesOnTheTypistsLayout_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("missed");
+        const int two = int(suite::KeyboardLayout::TwoSet), three = int(suite::KeyboardLayout::ThreeSetFinal);
+        QTest::newRow("initial, two-set") << two << u"하"_qs << u"아"_qs << QStringList{u"ㅎ (G)"_qs};
+        QTest::newRow("initial, 3f") << three << u"하"_qs << u"아"_qs << QStringList{u"초성 ㅎ (M)"_qs};
+        QTest::newRow("final, two-set") << two << u"늘"_qs << u"는"_qs << QStringList{u"ㄹ (F)"_qs};
+        QTest::newRow("final, 3f") << three << u"늘"_qs << u"는"_qs << QStringList{u"종성 ㄹ (W)"_qs};
+        QTest::newRow("final left out, 3f") << three << u"안"_qs << u"아"_qs << QStringList{u"종성 ㄴ (S)"_qs};
+        QTest::newRow("vowel, 3f") << three << u"녕"_qs << u"넝"_qs << QStringList{u"ㅕ (E)"_qs};
+        QTest::newRow("typed right, 3f") << three << u"안녕"_qs << u"안녕"_qs << QStringList{};
+    }
+    void missesOnTheTypistsLayout()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, missed);
+        const auto kind = suite::KeyboardLayout(layout);
+        TypingTally tally(kind);
+        tally.add(typed, text);
+        QStringList got;
+        int due = 0;
+        for (const KeyCount& k : tally.keys()) {
+            due += k.expected;
+            if (k.errors > 0)
+                got << keyLabel(kind, k.stroke);
+        }
+        QCOMPARE(got, missed);
+        QVERIFY(due >= text.size() * 2);  // every syllable's initial and vowel was due
+    }
+
     void spans()
     {
         const QDate today(2026, 3, 31);

@@ -204,7 +204,7 @@ void Form3::judge(const QString& typed)
 // sentence, character by character.
 void Form3::recordLine(const QString& typed, int speed)
 {
-    TypingTally tally;
+    TypingTally tally(Text1->keyboardLayout());
     tally.add(typed, Label6->text());
     PracticeRecord record;
     record.practice = Practice::Sentence;

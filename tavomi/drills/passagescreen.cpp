@@ -109,7 +109,7 @@ void PassageScreen::Timer1Tick()
 
 TypingTally PassageScreen::tallyOfPage(bool wholePage) const
 {
-    TypingTally tally;
+    TypingTally tally(Text1[0]->keyboardLayout());
     for (size_t l = 0; l < lb.size(); ++l)
         tally.add(trimBlanks(Text1[l]->text()), lb[l]->text(), wholePage);
     return tally;

@@ -80,6 +80,12 @@ KeyboardHeat::KeyboardHeat(QWidget* parent) : QWidget(parent)
 
 QSize KeyboardHeat::sizeHint() const { return {560, 230}; }
 
+void KeyboardHeat::setLayout(KeyboardLayout layout)
+{
+    layout_ = layout;
+    update();
+}
+
 void KeyboardHeat::setTotals(const std::vector<KeyCount>& totals)
 {
     keys_.clear();
@@ -128,13 +134,13 @@ void KeyboardHeat::paintEvent(QPaintEvent*)
             else if (key == QLatin1String("space"))
                 name = QStringLiteral("Space");
             else
-                name = twoSetJamo({key, false});
+                name = keyJamo(layout_, {key, false}, false);
             QFont big = uiFont(unit / 4.2, true);
             p.setFont(big);
             p.drawText(box.adjusted(0, 0, 0, -unit * 0.3), Qt::AlignCenter, name);
             QFont small = uiFont(unit / 7.5);
             p.setFont(small);
-            const QString shifted = twoSetJamo({key, true});
+            const QString shifted = keyJamo(layout_, {key, true}, false);
             if (!shifted.isEmpty())
                 p.drawText(box.adjusted(unit * 0.08, unit * 0.04, 0, 0), Qt::AlignLeft | Qt::AlignTop, shifted);
             p.drawText(box.adjusted(0, 0, -unit * 0.08, -unit * 0.04), Qt::AlignRight | Qt::AlignTop,
@@ -261,6 +267,7 @@ QWidget* RecordsWindow::keysTab()
     auto* title = new QLabel(QStringLiteral("자판마다 틀린 비율 (지금까지의 모든 기록)"));
     title->setFont(uiFont(10.5, true));
     keyboard = new KeyboardHeat;
+    keyboard->setLayout(savedKeyboardLayout());
     weakKeys = new QLabel;
     weakKeys->setFont(uiFont(11));
     weakKeys->setTextFormat(Qt::PlainText);
@@ -287,7 +294,7 @@ void RecordsWindow::reload()
     keyboard->setTotals(totals);
     QStringList weakest;
     for (const KeyCount& k : weakestKeys(totals, 5))
-        weakest << QStringLiteral("%1: %2 % 틀림").arg(keyLabel(k.stroke)).arg(std::lround(errorRate(k) * 100));
+        weakest << QStringLiteral("%1: %2 % 틀림").arg(keyLabel(keyboard->layout(), k.stroke)).arg(std::lround(errorRate(k) * 100));
     weakKeys->setText(weakest.isEmpty() ? QStringLiteral("아직 틀린 자판이 없습니다.") : weakest.join(QLatin1Char('\n')));
     if (!readable_)
         summary->setText(path_.isEmpty() || !QFileInfo::exists(path_) ? QStringLiteral("아직 기록이 없습니다.")

@@ -1,6 +1,7 @@
 #pragma once
 // "타자 기록": the typing records as charts, the keyboard of missed keys, and the export.
 #include "shared/core/dialogs.h"
+#include "shared/core/hangul/keyboardlayout.h"
 #include "tavomi/records/aggregation.h"
 
 #include <QWidget>
@@ -25,6 +26,9 @@ class KeyboardHeat : public QWidget {
     Q_OBJECT
 public:
     explicit KeyboardHeat(QWidget* parent = nullptr);
+    // The layout whose jamo the keys are labelled with: the typist's own.
+    void setLayout(KeyboardLayout layout);
+    KeyboardLayout layout() const { return layout_; }
     void setTotals(const std::vector<KeyCount>& totals);
     // The share of misses of a key of the drawing ("q", "shift", "space"), Shift or not; none for
     // a key never asked for.
@@ -36,6 +40,7 @@ protected:
 
 private:
     std::map<QString, KeyCount> keys_;  // by key, Shift or not together
+    KeyboardLayout layout_ = KeyboardLayout::TwoSet;
 };
 
 // The window "타자 기록": for each drill its speed and accuracy a day at a time (the day's median

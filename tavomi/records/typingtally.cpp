@@ -1,9 +1,12 @@
-// How right a typed text is: its accuracy, and each key missed traced on the two-set keyboard.
+// How right a typed text is: its accuracy, and each key missed traced on the typist's keyboard.
 #include "tavomi/records/typingtally.h"
+
+#include "shared/core/hangul/layoutkeys.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace suite::tavomi {
 namespace {
@@ -123,6 +126,132 @@ CharacterKeys twoSetKeys(QChar c)
     return keys;
 }
 
+namespace {
+
+// The whole jamo of a syllable's vowel and final, in the composition's order (the initials are
+// whole already): ㅘ, not ㅗㅏ.
+const QString WholeVowels = QStringLiteral("ㅏㅐㅑㅒㅓㅔㅕㅖㅗㅘㅙㅚㅛㅜㅝㅞㅟㅠㅡㅢㅣ");
+const QString WholeFinals = QStringLiteral(" ㄱㄲㄳㄴㄵㄶㄷㄹㄺㄻㄼㄽㄾㄿㅀㅁㅂㅄㅅㅆㅇㅈㅊㅋㅌㅍㅎ");
+const QString Doubled = QStringLiteral("ㄲㄸㅃㅆㅉ");
+const QString DoubledBase = QStringLiteral("ㄱㄷㅂㅅㅈ");
+
+// The key of a printable character as it is typed: a capital or a symbol of the upper row with
+// Shift on its own key.
+KeyStroke strokeOfChar(char ascii)
+{
+    const QChar c{QLatin1Char(ascii)};
+    if (c.isLetter())
+        return {c.toLower(), c.isUpper()};
+    if (const size_t at = Shifted.find(ascii); at != std::string_view::npos)
+        return {QString(QLatin1Char(Unshifted[at])), true};
+    return {QString(c), false};
+}
+
+char charOfStroke(const KeyStroke& stroke)
+{
+    if (stroke.key.size() != 1 || stroke.key[0].unicode() > 127)
+        return 0;
+    const char key = char(stroke.key[0].unicode());
+    if (!stroke.shift)
+        return key;
+    if (QChar(QLatin1Char(key)).isLetter())
+        return char(QChar(QLatin1Char(key)).toUpper().unicode());
+    const size_t at = Unshifted.find(key);
+    return at == std::string_view::npos ? 0 : Shifted[at];
+}
+
+// Every jamo a layout types at its place in a syllable, with its key: an unshifted key where
+// both a key and a shifted one type it.
+using PlacedKeys = std::map<std::pair<JamoRole, char16_t>, KeyStroke>;
+const PlacedKeys& placedKeys(KeyboardLayout layout)
+{
+    static std::map<KeyboardLayout, PlacedKeys> tables;
+    auto [it, added] = tables.try_emplace(layout);
+    if (added) {
+        for (char ascii = 33; ascii < 127; ++ascii) {
+            const LayoutKey key = layoutKey(layout, ascii);
+            if (key.role == JamoRole::Symbol || key.jamo.size() != 1)
+                continue;
+            const KeyStroke stroke = strokeOfChar(ascii);
+            auto [at, isNew] = it->second.try_emplace({key.role, key.jamo[0].unicode()}, stroke);
+            if (!isNew && at->second.shift && !stroke.shift)
+                at->second = stroke;
+        }
+    }
+    return it->second;
+}
+
+// A jamo at its place: its own key, else its two halves (a doubled consonant twice its single
+// one, a compound spelt as typed), each at the same place.
+void addPlaced(std::vector<KeyStroke>& out, const PlacedKeys& keys, JamoRole role, QChar whole, const char16_t* spelt)
+{
+    if (auto it = keys.find({role, whole.unicode()}); it != keys.end()) {
+        out.push_back(it->second);
+        return;
+    }
+    QString halves = QString::fromUtf16(spelt);
+    if (const qsizetype d = Doubled.indexOf(whole); d >= 0)
+        halves = QString(2, DoubledBase[d]);
+    for (QChar half : halves)
+        if (auto it = keys.find({role, half.unicode()}); it != keys.end())
+            out.push_back(it->second);
+}
+
+}  // namespace
+
+CharacterKeys layoutKeys(KeyboardLayout layout, QChar c)
+{
+    if (layout == KeyboardLayout::TwoSet)
+        return twoSetKeys(c);
+    const PlacedKeys& keys = placedKeys(layout);
+    CharacterKeys out;
+    const int code = c.unicode() - SyllableBase;
+    if (code >= 0 && code < Syllables) {
+        const size_t initial = size_t(code / 588), vowel = size_t(code % 588 / 28), final = size_t(code % 28);
+        addPlaced(out.initial, keys, JamoRole::Initial, QChar(Initials[initial][0]), Initials[initial]);
+        addPlaced(out.vowel, keys, JamoRole::Vowel, WholeVowels[qsizetype(vowel)], Vowels[vowel]);
+        if (final > 0)
+            addPlaced(out.final, keys, JamoRole::Final, WholeFinals[qsizetype(final)], Finals[final]);
+        return out;
+    }
+    // A jamo alone: a vowel as a vowel, a consonant as the initial it starts a syllable with.
+    if (isVowel(c)) {
+        const qsizetype v = WholeVowels.indexOf(c);
+        addPlaced(out.vowel, keys, JamoRole::Vowel, c, v >= 0 ? Vowels[size_t(v)] : u"");
+        return out;
+    }
+    if (isConsonant(c)) {
+        const qsizetype f = WholeFinals.indexOf(c);
+        addPlaced(out.initial, keys, JamoRole::Initial, c, f > 0 ? Finals[size_t(f)] : u"");
+        return out;
+    }
+    out.other = twoSetKeys(c).other;
+    return out;
+}
+
+QString keyJamo(KeyboardLayout layout, const KeyStroke& stroke, bool withPlace)
+{
+    if (layout == KeyboardLayout::TwoSet)
+        return twoSetJamo(stroke);
+    const char ascii = charOfStroke(stroke);
+    if (!ascii)
+        return {};
+    const LayoutKey key = layoutKey(layout, ascii);
+    if (key.role == JamoRole::Symbol)
+        return {};
+    return withPlace ? layoutKeyName(layout, key) : key.jamo;
+}
+
+QString keyLabel(KeyboardLayout layout, const KeyStroke& stroke)
+{
+    if (layout == KeyboardLayout::TwoSet || stroke.key == QLatin1String("shift") || stroke.key == QLatin1String("space"))
+        return keyLabel(stroke);
+    const QString key = stroke.key.toUpper();
+    const QString keys = stroke.shift ? QStringLiteral("Shift+") + key : key;
+    const QString jamo = keyJamo(layout, stroke);
+    return jamo.isEmpty() ? keys : QStringLiteral("%1 (%2)").arg(jamo, keys);
+}
+
 void TypingTally::add(const QString& typed, const QString& text, bool wholeText)
 {
     const qsizetype reach = wholeText ? text.size() : std::min(typed.size(), text.size());
@@ -142,8 +271,8 @@ void TypingTally::add(const QString& typed, const QString& text, bool wholeText)
         if (!typedHere)
             continue;  // a character never typed is no key pressed wrong
         ++typed_;
-        const CharacterKeys want = twoSetKeys(text[i]);
-        const CharacterKeys got = typed[i] == text[i] ? want : twoSetKeys(typed[i]);
+        const CharacterKeys want = layoutKeys(layout_, text[i]);
+        const CharacterKeys got = typed[i] == text[i] ? want : layoutKeys(layout_, typed[i]);
         const auto compare = [&](const std::vector<KeyStroke>& wanted, const std::vector<KeyStroke>& pressed) {
             for (size_t j = 0; j < wanted.size(); ++j) {
                 const KeyStroke& w = wanted[j];
