@@ -5,6 +5,7 @@
 #include "tavomi/records/recordstore.h"
 
 #include <QDebug>
+#include <QMetaObject>
 
 namespace suite::tavomi {
 
@@ -69,12 +70,19 @@ void RecordWriter::flush()
     written_.wait(lock, [&] { return done_ >= target || !working_; });
 }
 
+// From the writer's thread, said on the thread the writer belongs to, once its event loop runs:
+// by then whoever made the writer has connected to it, and nothing said at the start is lost.
+void RecordWriter::tell(const QString& text)
+{
+    QMetaObject::invokeMethod(this, [this, text] { emit trouble(text); }, Qt::QueuedConnection);
+}
+
 void RecordWriter::run()
 {
     RecordStore store;
     const RecordStore::Opened opened = store.open(path_);
     if (opened == RecordStore::Opened::Replaced)
-        emit trouble(QStringLiteral("타자 기록 파일이 손상되어 %1(으)로 옮겨 두고 새 기록을 시작합니다.")
+        tell(QStringLiteral("타자 기록 파일이 손상되어 %1(으)로 옮겨 두고 새 기록을 시작합니다.")
                          .arg(store.damagedCopy()));
     if (opened == RecordStore::Opened::Failed) {
         qWarning() << "records:" << store.lastError();
@@ -84,7 +92,7 @@ void RecordWriter::run()
             queue_.clear();
         }
         written_.notify_all();
-        emit trouble(QStringLiteral("타자 기록 파일(%1)을 열 수 없어 이번에는 기록이 남지 않습니다.\r"
+        tell(QStringLiteral("타자 기록 파일(%1)을 열 수 없어 이번에는 기록이 남지 않습니다.\r"
                                     "연습과 게임은 그대로 할 수 있습니다.")
                          .arg(path_));
         return;
@@ -114,7 +122,7 @@ void RecordWriter::run()
             if (!store.insert(r)) {
                 qWarning() << "records:" << store.lastError();
                 if (!told)
-                    emit trouble(QStringLiteral("타자 기록을 저장하지 못했습니다.\r연습과 게임은 그대로 할 수 있습니다."));
+                    tell(QStringLiteral("타자 기록을 저장하지 못했습니다.\r연습과 게임은 그대로 할 수 있습니다."));
                 told = true;
             }
         }

@@ -44,6 +44,7 @@ signals:
 
 private:
     void run();
+    void tell(const QString& text);  // emits trouble on the writer's own thread
 
     QString path_;
     std::function<QDateTime()> now_;
