@@ -180,6 +180,7 @@ Form1::Form1(Services& services, const QSize& screenPixels, TranslucentWindow::S
 
 Form1::~Form1()
 {
+    qApp->removeEventFilter(this);  // the windows closed below send events of their own
     for (QWidget* form : std::initializer_list<QWidget*>{form2_, form3_, form4_, form5_, form6_})
         delete form;
 }

@@ -186,6 +186,8 @@ mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPix
 
 mumain::~mumain()
 {
+    // Closing windows moves the focus: nothing of this menu may answer it while it goes.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     for (const QPointer<ModeScreen>& screen : opened_)
         delete screen.data();
     delete form12_.data();

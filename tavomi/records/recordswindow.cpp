@@ -307,8 +307,11 @@ void RecordsWindow::showChart(Practice practice, Measure measure)
 {
     QChart* c = chart(practice, measure);
     c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes())
+    // A removed axis is handed back to its remover: deleted here, as the series are by the chart.
+    for (QAbstractAxis* axis : c->axes()) {
         c->removeAxis(axis);
+        delete axis;
+    }
     const std::vector<DayPoint>& points = data_.of(practice, measure);
     const double scale = measure == Measure::Accuracy ? 100 : 1;
     auto* median = new QLineSeries;
