@@ -5,11 +5,13 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 #include <map>
 
@@ -18,7 +20,10 @@ namespace {
 
 const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-// SQLite's result codes for a file that is not a database or is one no more.
+// SQLite's result codes for a file another connection holds, and for a file that is not a
+// database or is one no more.
+constexpr int SqliteBusy = 5;
+constexpr int SqliteLocked = 6;
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteNotADatabase = 26;
 
@@ -176,9 +181,19 @@ bool RecordStore::configure()
 {
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     // WAL: readers never block the writer, and a killed writer loses only its open transaction.
-    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()) {
-        error_ = q.lastError().text();
-        return false;
+    // Turning a file to WAL takes it alone for a moment, and SQLite answers "busy" there at once
+    // instead of waiting: two programs starting on a new file (or on one of the first schema's
+    // days) meet there. The one that comes second waits its turn as for any write.
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()) {
+        const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
+        if ((code != SqliteBusy && code != SqliteLocked) || waiting.elapsed() > BusyTimeoutMs) {
+            error_ = q.lastError().text();
+            return false;
+        }
+        q.finish();
+        QThread::msleep(5);
     }
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     // A unit at a time needs few pages in memory: a small cache keeps the program's footprint.
