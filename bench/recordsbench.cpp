@@ -5,6 +5,9 @@
 // (once), shows a first window as the program has its menu, then opens "타자 기록" and prints the
 // milliseconds to its first full paint, for the last 30 days (the window's first view), and to
 // its charts again for every record: "first_paint_ms all_days_ms".
+// recordsbench open N FOLDER: fills FOLDER/records.sqlite as above (once), then opens it as the
+// records writer does at Tavomi's start and reads the keys' totals it starts from, and prints the
+// milliseconds of each: "open_ms totals_ms".
 #include "tavomi/records/recordstore.h"
 #include "tavomi/records/recordswindow.h"
 #include "tavomi/records/recordwriter.h"
@@ -160,6 +163,19 @@ int main(int argc, char* argv[])
         std::printf("%lld %lld\n", first, clock.elapsed());
         return 0;
     }
-    std::fprintf(stderr, "recordsbench write N | recordsbench window N FOLDER\n");
+    if (mode == QLatin1String("open") && n > 0 && argc > 3) {
+        const QString path = QString::fromLocal8Bit(argv[3]) + QStringLiteral("/records.sqlite");
+        fill(path, n);
+        QElapsedTimer clock;
+        clock.start();
+        RecordStore store;
+        if (store.open(path) != RecordStore::Opened::Ready)
+            return 1;
+        const qint64 opened = clock.restart();
+        const std::vector<KeyCount> totals = store.keyTotals();
+        std::printf("%lld %lld\n", opened, clock.elapsed());
+        return totals.empty() ? 1 : 0;
+    }
+    std::fprintf(stderr, "recordsbench write N | recordsbench window N FOLDER | recordsbench open N FOLDER\n");
     return 2;
 }
