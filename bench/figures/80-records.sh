@@ -8,12 +8,13 @@ records_folder=$(mktemp -d)
 "$build/bench/recordsbench" window 100000 "$records_folder" >/dev/null  # fills the database once
 firsts=()
 alls=()
-for _ in 1 2 3; do
-    read -r first all < <("$build/bench/recordsbench" window 100000 "$records_folder")
-    firsts+=("$first"); alls+=("$all")
+cpus=()
+for _ in 1 2 3 4 5; do
+    read -r first all cpu < <("$build/bench/recordsbench" window 100000 "$records_folder")
+    firsts+=("$first"); alls+=("$all"); cpus+=("$cpu")
 done
-echo "\"타자 기록\" with 100 000 records: first full paint $(printf '%s\n' "${firsts[@]}" | median) ms (last 30 days); every day: $(printf '%s\n' "${alls[@]}" | median) ms more (median of 3)"
-echo "   method: bench/recordsbench.cpp; the write is timed around the drill's own work on a judged line (TypingTally, record()); the window from its construction to the first paint of its first tab's charts"
+echo "\"타자 기록\" with 100 000 records: first full paint $(printf '%s\n' "${firsts[@]}" | median) ms ($(printf '%s\n' "${cpus[@]}" | median) ms of CPU; last 30 days); every day: $(printf '%s\n' "${alls[@]}" | median) ms more (median of 5)"
+echo "   method: bench/recordsbench.cpp; the write is timed around the drill's own work on a judged line (TypingTally, record()); the window from its construction to the first paint of its first tab's charts, and the CPU time of the process (all its threads) over the same span"
 
 # Tavomi's start with no records file and with those 100 000 records in place, each from a
 # program folder of its own, taking turns: to the splash (bench/mapwatch, as 05-start.sh) and to
