@@ -4,7 +4,11 @@
 // recordsbench window N FOLDER: fills FOLDER/records.sqlite with N records over the last year
 // (once), shows a first window as the program has its menu, then opens "타자 기록" and prints the
 // milliseconds to its first full paint, for the last 30 days (the window's first view), and to
-// its charts again for every record: "first_paint_ms all_days_ms".
+// its charts again for every record, and the CPU time of the process up to that first paint:
+// "first_paint_ms all_days_ms first_paint_cpu_ms".
+// recordsbench open N FOLDER: fills FOLDER/records.sqlite as above (once), then opens it as the
+// records writer does at Tavomi's start and reads the keys' totals it starts from, and prints the
+// milliseconds of each: "open_ms totals_ms".
 #include "tavomi/records/recordstore.h"
 #include "tavomi/records/recordswindow.h"
 #include "tavomi/records/recordwriter.h"
@@ -18,6 +22,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace suite::tavomi;
@@ -100,6 +105,15 @@ void fill(const QString& path, int n)
     store.insert(batch);
 }
 
+// The CPU time of the whole process so far: on a machine shared with others it changes less
+// than the time on the clock.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // Shows the window and waits for the paint of its first tab's charts.
 qint64 firstPaint(RecordsWindow& window, QElapsedTimer& clock)
 {
@@ -151,15 +165,30 @@ int main(int argc, char* argv[])
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         NoDialogs dialogs;
         QElapsedTimer clock;
+        const double cpuBefore = processCpuMs();
         clock.start();
         RecordsWindow window(path, dialogs);
         const qint64 first = firstPaint(window, clock);
+        const double firstCpu = processCpuMs() - cpuBefore;
         clock.start();
         window.setSpan(Span::All);
         QApplication::processEvents();
-        std::printf("%lld %lld\n", first, clock.elapsed());
+        std::printf("%lld %lld %.0f\n", first, clock.elapsed(), firstCpu);
         return 0;
     }
-    std::fprintf(stderr, "recordsbench write N | recordsbench window N FOLDER\n");
+    if (mode == QLatin1String("open") && n > 0 && argc > 3) {
+        const QString path = QString::fromLocal8Bit(argv[3]) + QStringLiteral("/records.sqlite");
+        fill(path, n);
+        QElapsedTimer clock;
+        clock.start();
+        RecordStore store;
+        if (store.open(path) != RecordStore::Opened::Ready)
+            return 1;
+        const qint64 opened = clock.restart();
+        const std::vector<KeyCount> totals = store.keyTotals();
+        std::printf("%lld %lld\n", opened, clock.elapsed());
+        return totals.empty() ? 1 : 0;
+    }
+    std::fprintf(stderr, "recordsbench write N | recordsbench window N FOLDER | recordsbench open N FOLDER\n");
     return 2;
 }

@@ -5,3 +5,12 @@ target_compile_definitions(tst_records PRIVATE RECORDS_FIXTURES="${CMAKE_CURRENT
 set_tests_properties(tst_records PROPERTIES LABELS unit TIMEOUT 60)
 suite_test(tst_recordedunits tst_recordedunits.cpp drilltest.h LIBS tavomi_screens suite_test_support)
 suite_test(tst_recordswindow tst_recordswindow.cpp LIBS tavomi_screens suite_test_support)
+# Real processes writing the records: one killed in mid-write, two on one file at once. The
+# writing program is records_child.
+qt_add_executable(records_child recordschild.cpp recordschild.h)
+target_link_libraries(records_child PRIVATE tavomi_records)
+suite_test(tst_recordprocesses tst_recordprocesses.cpp recordschild.h LIBS tavomi_records Qt6::Sql)
+add_dependencies(tst_recordprocesses records_child)
+target_compile_definitions(tst_recordprocesses PRIVATE RECORDS_CHILD="$<TARGET_FILE:records_child>"
+                                                       RECORDS_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures/records")
+set_tests_properties(tst_recordprocesses PROPERTIES LABELS unit TIMEOUT 120)

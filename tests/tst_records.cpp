@@ -380,6 +380,50 @@ private slots:
         QCOMPARE(store.keyTotals()[1], (KeyCount{{"q", false}, 2, 2}));
     }
 
+    // A file of every earlier schema comes to this one: its units and keys kept, the index the
+    // charts read from made, and the charts the same as from every record read whole.
+    void migratesFromEveryEarlierSchema_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QStringList>("keys");  // the keys' totals: "key+shift expected/errors"
+        QTest::newRow("first") << QStringLiteral("schema-v1") << 6 << QStringList{"a 1/0", "q 1/1", "r 2/1"};
+        QTest::newRow("second") << QStringLiteral("schema-v2") << 4 << QStringList{"q+shift 2/1", "r 1/0"};
+    }
+    void migratesFromEveryEarlierSchema()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(int, units);
+        QFETCH(QStringList, keys);
+        const QString path = file(QStringLiteral("migrated-%1.sqlite").arg(fixture));
+        QVERIFY(runScript(QStringLiteral(RECORDS_FIXTURES "/%1.sql").arg(fixture), path));
+        {
+            RecordStore store;
+            QCOMPARE(store.open(path), RecordStore::Opened::Ready);
+            QCOMPARE(store.schemaVersion(), RecordStore::SchemaVersion);
+            QCOMPARE(store.count(), units);
+            QStringList totals;
+            for (const KeyCount& k : store.keyTotals())
+                totals << QStringLiteral("%1%2 %3/%4").arg(k.stroke.key, k.stroke.shift ? "+shift" : "").arg(k.expected).arg(k.errors);
+            QCOMPARE(totals, keys);
+            QCOMPARE(chartData(store, {}), chartDataByRows(store, {}));
+            QCOMPARE(chartData(store, {}).records, units);
+        }
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("indexes"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'units' ORDER BY name")));
+        QStringList indexes;
+        while (q.next())
+            indexes << q.value(0).toString();
+        QCOMPARE(indexes, (QStringList{"units_at", "units_days", "units_kind_at"}));
+        q = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("indexes"));
+    }
+
     void aNewerSchemaIsKept()
     {
         const QString path = file(QStringLiteral("newer.sqlite"));
@@ -472,6 +516,85 @@ private slots:
         QCOMPARE(int(store.records(Practice::War).size()), Each);
         QCOMPARE(int(store.records(Practice::AcidRain).size()), Each);
         QCOMPARE(store.keyTotals(), (std::vector<KeyCount>{{{"q", false}, 2 * Each, 2 * Each}}));
+    }
+
+    // The charts' day points read as numbers the database picks are those of every record read
+    // whole: each practice's measures over days with odd and even counts, ties and fractions,
+    // from a day on or over all; with a newer program's kind and empty fields among them; and
+    // from a file of the first schema.
+    void chartValuesMatchWholeRecords_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<int>("records");  // how many the charts take
+        QTest::newRow("every practice, all days") << QStringLiteral("mixed") << QString() << 64;
+        QTest::newRow("every practice, from a day") << QStringLiteral("mixed") << QStringLiteral("2026-03-03") << 40;
+        QTest::newRow("a newer kind and empty fields") << QStringLiteral("odd") << QString() << 3;
+        QTest::newRow("first schema") << QStringLiteral("v1") << QString() << 6;
+        QTest::newRow("second schema, read as it is") << QStringLiteral("v2") << QString() << 4;
+    }
+    void chartValuesMatchWholeRecords()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, since);
+        QFETCH(int, records);
+        const QString path = this->file(QStringLiteral("charts-%1.sqlite").arg(file));
+        if (!QFileInfo::exists(path)) {
+            if (file == QLatin1String("v1") || file == QLatin1String("v2")) {
+                QVERIFY(runScript(QStringLiteral(RECORDS_FIXTURES "/schema-%1.sql").arg(file), path));
+            } else {
+                RecordStore store;
+                QCOMPARE(store.open(path), RecordStore::Opened::Ready);
+                std::vector<PracticeRecord> kept;
+                if (file == QLatin1String("mixed")) {
+                    // Eight records a practice over five days: a day of one, of two (the mean of
+                    // the middle two), of three with a tie; fractions of a second and of accuracy.
+                    const std::array<int, 8> days{1, 2, 2, 3, 3, 3, 5, 5};
+                    for (int p = 0; p < PracticeKinds; ++p)
+                        for (int i = 0; i < 8; ++i) {
+                            PracticeRecord r = at(Practice(p), QStringLiteral("2026-03-0%1 1%2:00:00").arg(days[size_t(i)]).arg(i));
+                            r.speed = 150 + (i * 37 + p) % 90;
+                            r.accuracy = (17.0 + (i * 3) % 7) / 23;
+                            r.characters = 23;
+                            r.seconds = 0.1 * (i % 5 + 1) + p;
+                            r.score = i == 4 ? 31 : (i * 13) % 40;
+                            r.place = 1 + i % 6;
+                            kept.push_back(r);
+                        }
+                } else {
+                    kept.push_back(at(Practice::Race, "2026-03-02 08:00:00"));
+                }
+                QVERIFY(store.insert(kept));
+            }
+            if (file == QLatin1String("odd")) {
+                // A kind this program does not know, and a sentence and a race with their numbers
+                // left empty, as no writer of ours leaves them.
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("odd"));
+                db.setDatabaseName(path);
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                QVERIFY(q.exec(QStringLiteral("INSERT INTO units(kind, at, speed, score) VALUES('relay', '2026-03-02 09:00:00', 500, 9)")));
+                QVERIFY(q.exec(QStringLiteral("INSERT INTO units(kind, at) VALUES('sentence', '2026-03-02 09:30:00')")));
+                QVERIFY(q.exec(QStringLiteral("INSERT INTO units(kind, at, seconds) VALUES('race', '2026-03-02 10:00:00', 41.5)")));
+                db.close();
+                db = QSqlDatabase();
+                QSqlDatabase::removeDatabase(QStringLiteral("odd"));
+            }
+        }
+        RecordStore store;
+        QCOMPARE(store.open(path, true), RecordStore::Opened::Ready);
+        const QDate from = QDate::fromString(since, Qt::ISODate);
+        const ChartData expected = chartDataByRows(store, from);
+        QCOMPARE(expected.records, records);
+        QVERIFY(!expected.series.empty());
+        const ChartData got = chartData(store, from);
+        QCOMPARE(got.records, expected.records);
+        for (const auto& [key, points] : expected.series) {
+            QVERIFY2(got.series.contains(key), qPrintable(practiceName(key.first)));
+            QCOMPARE(got.series.at(key), points);
+        }
+        QCOMPARE(got.series.size(), expected.series.size());
+        QVERIFY(got == expected);
     }
 
     void writerKeepsWhatItIsHanded()

@@ -4,6 +4,7 @@
 #include "tavomi/records/recordstore.h"
 
 #include <algorithm>
+#include <array>
 
 namespace suite::tavomi {
 
@@ -73,6 +74,28 @@ const std::vector<DayPoint>& ChartData::of(Practice practice, Measure measure) c
 }
 
 ChartData chartData(const RecordStore& store, QDate since)
+{
+    // Each practice's first and second measure gather their values in lists of their own, found
+    // by the practice's number rather than looked up for every record.
+    std::array<std::array<std::vector<std::pair<QDate, double>>, 2>, PracticeKinds> values;
+    ChartData data;
+    store.chartValues(since, [&](Practice practice, QDate day, double first, double second) {
+        ++data.records;
+        auto& lists = values[size_t(practice)];
+        lists[0].emplace_back(day, first);
+        lists[1].emplace_back(day, second);
+    });
+    for (int p = 0; p < PracticeKinds; ++p) {
+        const std::vector<Measure> measures = measuresOf(Practice(p));
+        for (size_t i = 0; i < measures.size() && i < 2; ++i)
+            if (!values[size_t(p)][i].empty())
+                data.series[{Practice(p), measures[i]}] =
+                    dailyPoints(std::move(values[size_t(p)][i]), lessIsBetter(measures[i]));
+    }
+    return data;
+}
+
+ChartData chartDataByRows(const RecordStore& store, QDate since)
 {
     std::map<std::pair<Practice, Measure>, std::vector<std::pair<QDate, double>>> values;
     ChartData data;

@@ -50,8 +50,12 @@ struct ChartData {
     std::map<std::pair<Practice, Measure>, std::vector<DayPoint>> series;
     int records = 0;
     const std::vector<DayPoint>& of(Practice practice, Measure measure) const;
+    friend bool operator==(const ChartData&, const ChartData&) = default;
 };
 ChartData chartData(const RecordStore& store, QDate since);
+// The same, from every record read whole (RecordStore::chartRows()): slower, the yardstick the
+// tests hold chartData() to.
+ChartData chartDataByRows(const RecordStore& store, QDate since);
 
 // The keys missed most often for the share of times they were due, worst first: at most count
 // keys, each due at least minimumDue times, none never missed.

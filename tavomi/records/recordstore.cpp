@@ -1,15 +1,18 @@
 // The typing records' database: one SQLite file, its schema and its migrations.
 #include "tavomi/records/recordstore.h"
 
+#include "tavomi/records/aggregation.h"
 #include "tavomi/records/typingtally.h"
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 #include <map>
 
@@ -18,7 +21,10 @@ namespace {
 
 const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-// SQLite's result codes for a file that is not a database or is one no more.
+// SQLite's result codes for a file another connection holds, and for a file that is not a
+// database or is one no more.
+constexpr int SqliteBusy = 5;
+constexpr int SqliteLocked = 6;
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteNotADatabase = 26;
 
@@ -46,6 +52,12 @@ const char* const SchemaV2[] = {
     "CREATE INDEX key_errors_unit ON key_errors(unit)",
     "CREATE TABLE key_totals(key TEXT NOT NULL, shift INTEGER NOT NULL, expected INTEGER NOT NULL,"
     " errors INTEGER NOT NULL, PRIMARY KEY(key, shift))",
+};
+
+// The third: the charts read the time, the kind and the numbers of every unit of the days they
+// show from an index that holds them all, never the unit's row (whose text they do not need).
+const char* const SchemaV3[] = {
+    "CREATE INDEX units_days ON units(at, kind, speed, accuracy, score, seconds, place)",
 };
 
 // The key a target of the key drill asks for: its jamo's key, or its letter's.
@@ -176,9 +188,19 @@ bool RecordStore::configure()
 {
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     // WAL: readers never block the writer, and a killed writer loses only its open transaction.
-    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()) {
-        error_ = q.lastError().text();
-        return false;
+    // Turning a file to WAL takes it alone for a moment, and SQLite answers "busy" there at once
+    // instead of waiting: two programs starting on a new file (or on one of the first schema's
+    // days) meet there. The one that comes second waits its turn as for any write.
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()) {
+        const int code = q.lastError().nativeErrorCode().toInt() & 0xff;
+        if ((code != SqliteBusy && code != SqliteLocked) || waiting.elapsed() > BusyTimeoutMs) {
+            error_ = q.lastError().text();
+            return false;
+        }
+        q.finish();
+        QThread::msleep(5);
     }
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     // A unit at a time needs few pages in memory: a small cache keeps the program's footprint.
@@ -219,6 +241,10 @@ bool RecordStore::migrate()
         }
         if (version == 0) {
             for (const char* statement : SchemaV1)
+                if (!q.exec(QString::fromLatin1(statement)))
+                    return fail();
+        } else if (version == 2) {
+            for (const char* statement : SchemaV3)
                 if (!q.exec(QString::fromLatin1(statement)))
                     return fail();
         } else if (version == 1) {
@@ -443,6 +469,79 @@ void RecordStore::chartRows(QDate since, const std::function<void(const Practice
         r.seconds = q.value(5).toDouble();
         r.place = q.value(6).toInt();
         visit(r);
+    }
+}
+
+namespace {
+
+// The column a measure is kept in, and whether it is read as a whole number (as chartRows()
+// reads it into PracticeRecord's int fields).
+std::pair<const char*, bool> columnOf(Measure measure)
+{
+    switch (measure) {
+    case Measure::Speed: return {"speed", true};
+    case Measure::Accuracy: return {"accuracy", false};
+    case Measure::Score: return {"score", true};
+    case Measure::Seconds: return {"seconds", false};
+    case Measure::Place: return {"place", true};
+    }
+    return {"NULL", false};
+}
+
+// The chart values' query: each practice's kind as its number, the day as yyyymmdd, and the
+// first and second measure of each practice, written out from measuresOf().
+const QString& chartValuesQuery()
+{
+    static const QString query = [] {
+        QString kind = QStringLiteral("CASE kind");
+        std::array<QString, 2> slot{QStringLiteral("CASE kind"), QStringLiteral("CASE kind")};
+        for (int p = 0; p < PracticeKinds; ++p) {
+            const QString id = practiceId(Practice(p));
+            kind += QStringLiteral(" WHEN '%1' THEN %2").arg(id).arg(p);
+            const std::vector<Measure> measures = measuresOf(Practice(p));
+            for (size_t i = 0; i < slot.size() && i < measures.size(); ++i)
+                slot[i] += QStringLiteral(" WHEN '%1' THEN %2").arg(id, QLatin1String(columnOf(measures[i]).first));
+        }
+        return QStringLiteral("SELECT %1 END, CAST(substr(at, 1, 4) AS INTEGER) * 10000 + CAST(substr(at, 6, 2) AS INTEGER)"
+                              " * 100 + CAST(substr(at, 9, 2) AS INTEGER), %2 END, %3 END FROM units WHERE at >= ?")
+            .arg(kind, slot[0], slot[1]);
+    }();
+    return query;
+}
+
+}  // namespace
+
+void RecordStore::chartValues(QDate since, const std::function<void(Practice, QDate, double, double)>& visit) const
+{
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    q.setForwardOnly(true);
+    q.prepare(chartValuesQuery());
+    q.addBindValue(since.isNull() ? QStringLiteral("0") : since.toString(Qt::ISODate));
+    if (!q.exec())
+        return;
+    // Each practice's measures read as whole numbers or not, looked up once.
+    std::array<std::array<bool, 2>, PracticeKinds> whole{};
+    for (int p = 0; p < PracticeKinds; ++p) {
+        const std::vector<Measure> measures = measuresOf(Practice(p));
+        for (size_t i = 0; i < 2 && i < measures.size(); ++i)
+            whole[size_t(p)][i] = columnOf(measures[i]).second;
+    }
+    int lastDay = -1;
+    QDate day;
+    while (q.next()) {
+        const QVariant kind = q.value(0);
+        if (kind.isNull())
+            continue;  // a kind a newer program keeps
+        const int p = kind.toInt();
+        const int yyyymmdd = q.value(1).toInt();
+        if (yyyymmdd != lastDay) {
+            day = QDate(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100);
+            lastDay = yyyymmdd;
+        }
+        const QVariant first = q.value(2);
+        const QVariant second = q.value(3);
+        visit(Practice(p), day, whole[size_t(p)][0] ? double(first.toInt()) : first.toDouble(),
+              whole[size_t(p)][1] ? double(second.toInt()) : second.toDouble());
     }
 }
 

@@ -18,7 +18,7 @@ namespace suite::tavomi {
 // A store is used on the thread that opened it (Qt SQL's rule for a connection).
 class RecordStore {
 public:
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
     // How long a writer waits for another program's write to finish.
     static constexpr int BusyTimeoutMs = 10000;
 
@@ -61,6 +61,11 @@ public:
     // For the charts, light: every record ended on or after since (all when null), oldest first,
     // with its practice, its day (at midnight), speed, accuracy, score, seconds and place only.
     void chartRows(QDate since, const std::function<void(const PracticeRecord&)>& visit) const;
+    // For the charts, leanest: the same records, in no order, as their practice, their day and
+    // the values of the measures the charts show of them (measuresOf(), first and second, the
+    // second 0 where there is none), read as chartRows() reads them. The database picks the
+    // values and turns the kinds and days into numbers, so a record costs a few numbers to read.
+    void chartValues(QDate since, const std::function<void(Practice, QDate, double, double)>& visit) const;
 
 private:
     bool configure();
