@@ -15,6 +15,8 @@ target_compile_definitions(tst_deferredaudio PRIVATE SUITE_AUDIO_MODULE="$<TARGE
 add_dependencies(tst_deferredaudio suite_audio)
 target_compile_definitions(tst_sound PRIVATE AUDIO_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures/audio")
 
-# The background tracks' levels through the real mixer, each rendered whole (faster than real time).
+# The background tracks' levels through the real mixer, each rendered whole (faster than real
+# time), and the build's recordings against the synthesis.
 suite_test(tst_musiclevel tst_musiclevel.cpp LIBS tavomi_screens musiclevel)
+target_compile_definitions(tst_musiclevel PRIVATE SUITE_RECORDS_MUSIC=$<BOOL:${SUITE_RECORD_MUSIC}>)
 set_tests_properties(tst_musiclevel PROPERTIES LABELS slow)

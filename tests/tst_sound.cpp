@@ -2,6 +2,7 @@
 // together, restarts from the beginning, bad files and a missing device staying silent.
 #include "shared/services/audio/midicheck.h"
 #include "shared/services/audio/mixerdevice.h"
+#include "shared/services/audio/renderedmusic.h"
 #include "shared/services/audio/sdlsound.h"
 #include "shared/services/audio/sdlsoundplayer.h"
 #include "tests/fixtures/audio/audiofixtures.h"
@@ -362,6 +363,66 @@ private slots:
         const std::optional<int> again = probe.peakOfNext(300);  // well before the tune's closing note
         QVERIFY(again);
         QVERIFY2(*again > loud, qPrintable(QString::number(*again)));
+    }
+
+    // A track the build recorded plays its recording (the synthesiser never starts); a MIDI file
+    // the recording was not made from, or a recording that is missing or not audio, is
+    // synthesised as before.
+    void playsTheRecordingMadeFromItsBytes_data()
+    {
+        QTest::addColumn<QString>("fingerprint");  // "track", "other" or "none"
+        QTest::addColumn<QString>("audio");        // "recording", "garbage", "empty" or "none"
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("the track's recording") << "track" << "recording" << true;
+        QTest::newRow("made from other bytes") << "other" << "recording" << false;
+        QTest::newRow("no fingerprint") << "none" << "recording" << false;
+        QTest::newRow("no recording") << "track" << "none" << false;
+        QTest::newRow("empty recording") << "track" << "empty" << false;
+        QTest::newRow("recording not audio") << "track" << "garbage" << false;
+    }
+    void playsTheRecordingMadeFromItsBytes()
+    {
+        QFETCH(QString, fingerprint);
+        QFETCH(QString, audio);
+        QFETCH(bool, recorded);
+        // The build's own track and recording, copied so the rows can spoil them.
+        const QString suiteTrack = qEnvironmentVariable("SUITE_DIR") + QStringLiteral("/sound/Toheart.mid");
+        const RecordingPlace suitePlace = recordingPlaceFor(suiteTrack);
+        if (!QFileInfo::exists(suitePlace.audio))
+            QSKIP("this build made no recordings of the tracks");
+        QTemporaryDir folder;
+        const QString track = folder.filePath(QStringLiteral("Toheart.mid"));
+        const RecordingPlace place = recordingPlaceFor(track);
+        QVERIFY(QDir().mkpath(QFileInfo(place.audio).path()));
+        QVERIFY(QFile::copy(suiteTrack, track));
+        QFile midi(track);
+        QVERIFY(midi.open(QIODevice::ReadOnly));
+        const QByteArray bytes = midi.readAll();
+        if (fingerprint != QLatin1String("none"))
+            QVERIFY(test::writeFile(place.source, fingerprint == QLatin1String("track") ? midiFingerprint(bytes) + '\n'
+                                                                                       : midiFingerprint("other") + '\n'));
+        if (audio == QLatin1String("recording"))
+            QVERIFY(QFile::copy(suitePlace.audio, place.audio));
+        else if (audio == QLatin1String("garbage"))
+            QVERIFY(test::writeFile(place.audio, QByteArray(20000, '\x5a')));
+        else if (audio == QLatin1String("empty"))
+            QVERIFY(test::writeFile(place.audio, QByteArray()));
+
+        SdlSound sound;
+        auto player = sound.newPlayer(QStringLiteral("mid2"));
+        player->setFile(track);
+        player->open();
+        QCOMPARE(concrete(player).recording(), recorded ? place.audio : QString());
+        OutputProbe probe;
+        player->play();
+        QVERIFY(concrete(player).isPlaying());
+        QCOMPARE(Mix_GetMusicType(nullptr), recorded ? MUS_MP3 : MUS_MID);
+        QTRY_VERIFY_WITH_TIMEOUT(probe.peak() > quiet, 5000);  // the tune sounds either way
+        // Played again from the start, it is the same music.
+        player->prev();
+        player->play();
+        QCOMPARE(Mix_GetMusicType(nullptr), recorded ? MUS_MP3 : MUS_MID);
+        player->close();
     }
 
     void openingAnotherFileClosesTheFirst()

@@ -31,6 +31,7 @@ BUILD=(
   qt6-base-dev qt6-base-dev-tools
   qt6-charts-dev libqt6opengl6-dev  # the records window's charts (Qt Charts needs Qt OpenGL's CMake files)
   libhangul-dev libsdl2-dev libsdl2-mixer-dev libespeak-ng-dev
+  libsndfile1-dev  # records the background tracks at build time (MP3, through LAME)
   libx11-dev libxcb1-dev libfontconfig-dev
   xvfb xauth xdotool x11-utils imagemagick procps openbox
   desktop-file-utils appstream

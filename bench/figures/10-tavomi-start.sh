@@ -9,8 +9,9 @@ tavomi=$started_pid
 sleep 6
 echo "Tavomi resident memory, main menu with the character and the music playing: $(($(rss_kb $tavomi) / 1024)) MB (target <= 60 MB)"
 echo "   method: VmRSS of /proc/PID/status 6 s after start: splash gone, menu, character and help bubble shown, Toheart.mid synthesised by FluidSynth"
-echo "Tavomi CPU, main menu, music playing: $(cpu_percent $tavomi 60) % of one core over 60 s (target <= 3 %)"
-echo "   method: CPU time of all threads 60 s apart, the MIDI synthesis included (the dummy audio driver pulls the mix in real time), nobody touching the window"
+music_cpu=$(cpu_percent $tavomi 60)
+echo "Tavomi CPU, main menu, music playing: $music_cpu % of one core over 60 s (target <= 0.8 %)"
+echo "   method: CPU time of all threads 60 s apart, the decoding of the build's recording of Toheart.mid included (the dummy audio driver pulls the mix in real time), nobody touching the window"
 
 # "확인" on the help bubble (it lies over "option"), "option", then "배경음 끄기": the music stops.
 click_in "Form12" $(place bubbles Form12 asAssisPopup2)
@@ -25,3 +26,19 @@ echo "Character at rest, CPU per frame of its blinks: median $(echo "$frames" | 
 echo "   method: TAVOMI_FRAME_STATS=1 makes the character time each frame on its main thread's CPU clock, from the wake-up that brings it to the end of its repaint (painted and sent to the display), in the same 60 s"
 stop_program $tavomi
 rm -f "$frames_log"
+
+# The same menu with the track synthesised live, as before the build recorded the tracks: a copy
+# of the program folder without its recordings.
+live_suite=$(mktemp -d)
+cp -a "$suite"/. "$live_suite"/
+rm -rf "$live_suite/sound/rendered"
+start_program Tavomi "" "$live_suite"
+live=$started_pid
+sleep 6
+live_rss=$(($(rss_kb $live) / 1024))
+live_cpu=$(cpu_percent $live 60)
+stop_program $live
+rm -rf "$live_suite"
+echo "Tavomi with the track synthesised live instead (no recordings): $live_rss MB, $live_cpu % of one core over 60 s; the recording takes $(awk -v a="$music_cpu" -v b="$live_cpu" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}') of its CPU"
+echo "   method: as above, on a copy of the program folder without sound/rendered/: SDL_mixer hands Toheart.mid to FluidSynth with the General MIDI sound font"
+

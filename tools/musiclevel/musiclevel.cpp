@@ -2,10 +2,13 @@
 
 #include "shared/services/audio/mixerdevice.h"
 
+#include <QFile>
 #include <QThread>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 namespace suite {
 namespace {
@@ -16,7 +19,7 @@ constexpr double silentBlockDbfs = -60;
 
 double dbfs(double amplitude) { return amplitude > 0 ? 20 * std::log10(amplitude / fullScale) : -200; }
 
-// Sums the mixed stream in the audio thread, up to a frame limit.
+// Sums the mixed stream, up to a frame limit.
 class Meter {
 public:
     Meter(int frequency, int channels, long long maxFrames)
@@ -25,34 +28,15 @@ public:
     {
     }
 
-    static void listen(void* self, Uint8* stream, int bytes)
+    bool add(const Sint16* samples, int count)
     {
-        static_cast<Meter*>(self)->add(reinterpret_cast<const Sint16*>(stream), bytes / 2);
-    }
-
-    bool full() const { return frames_.load() >= maxFrames_; }
-
-    MusicLevel level() const
-    {
-        MusicLevel level;
-        level.seconds = double(frames_.load()) / frequency_;
-        level.peakDbfs = dbfs(peak_);
-        level.peakAtSeconds = double(peakFrame_) / frequency_;
-        level.rmsDbfs = soundingSamples_ > 0 ? dbfs(std::sqrt(soundingSquares_ / double(soundingSamples_))) : -200;
-        level.fullScale = clipped_;
-        return level;
-    }
-
-private:
-    void add(const Sint16* samples, int count)
-    {
-        for (int i = 0; i + channels_ <= count && frames_.load() < maxFrames_; i += channels_) {
+        for (int i = 0; i + channels_ <= count && frames_ < maxFrames_; i += channels_) {
             for (int c = 0; c < channels_; ++c) {
                 const int s = samples[i + c];
                 const int magnitude = std::abs(s);
                 if (magnitude > peak_) {
                     peak_ = magnitude;
-                    peakFrame_ = frames_.load();
+                    peakFrame_ = frames_;
                 }
                 if (s >= 32767 || s <= -32768)
                     ++clipped_;
@@ -62,8 +46,21 @@ private:
             if (++blockFill_ == blockFrames_)
                 closeBlock();
         }
+        return frames_ < maxFrames_;
     }
 
+    MusicLevel level() const
+    {
+        MusicLevel level;
+        level.seconds = double(frames_) / frequency_;
+        level.peakDbfs = dbfs(peak_);
+        level.peakAtSeconds = double(peakFrame_) / frequency_;
+        level.rmsDbfs = soundingSamples_ > 0 ? dbfs(std::sqrt(soundingSquares_ / double(soundingSamples_))) : -200;
+        level.fullScale = clipped_;
+        return level;
+    }
+
+private:
     void closeBlock()
     {
         const long long samples = blockFill_ * channels_;
@@ -79,7 +76,7 @@ private:
     const int channels_;
     const long long maxFrames_;
     const long long blockFrames_;
-    std::atomic<long long> frames_{0};
+    long long frames_ = 0;
     int peak_ = 0;
     long long peakFrame_ = 0;
     long long clipped_ = 0;
@@ -88,6 +85,84 @@ private:
     double soundingSquares_ = 0;
     long long soundingSamples_ = 0;
 };
+
+struct Tap {
+    const MixSink* sink;
+    int frequency;
+    int channels;
+    std::atomic<bool> done{false};
+
+    static void listen(void* self, Uint8* stream, int bytes)
+    {
+        auto* tap = static_cast<Tap*>(self);
+        if (!tap->done.load() && !(*tap->sink)(reinterpret_cast<const Sint16*>(stream), bytes / 2, tap->frequency,
+                                                tap->channels))
+            tap->done = true;
+    }
+};
+
+// RBJ band-pass (constant peak gain), one octave wide.
+class BandPass {
+public:
+    BandPass(double centreHz, double frequency)
+    {
+        const double w = 2 * std::numbers::pi * centreHz / frequency;
+        const double q = std::numbers::sqrt2;
+        const double alpha = std::sin(w) / (2 * q);
+        const double a0 = 1 + alpha;
+        b0_ = alpha / a0;
+        b2_ = -alpha / a0;
+        a1_ = -2 * std::cos(w) / a0;
+        a2_ = (1 - alpha) / a0;
+    }
+    double operator()(double x)
+    {
+        const double y = b0_ * x + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+        x2_ = x1_;
+        x1_ = x;
+        y2_ = y1_;
+        y1_ = y;
+        return y;
+    }
+
+private:
+    double b0_, b2_, a1_, a2_;
+    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
+
+constexpr std::array<double, 9> bandCentres{63, 125, 250, 500, 1000, 2000, 4000, 8000, 16000};
+
+// Each band's RMS in dBFS over the first `frames` frames.
+std::array<double, bandCentres.size()> bandLevels(const Rendering& r, size_t frames)
+{
+    std::array<double, bandCentres.size()> levels{};
+    for (size_t b = 0; b < bandCentres.size(); ++b) {
+        if (bandCentres[b] * 2.2 > r.frequency) {
+            levels[b] = -200;
+            continue;
+        }
+        BandPass filter(bandCentres[b], r.frequency);
+        double squares = 0;
+        for (size_t f = 0; f < frames; ++f) {
+            double mean = 0;
+            for (int c = 0; c < r.channels; ++c)
+                mean += r.samples[f * size_t(r.channels) + size_t(c)];
+            const double y = filter(mean / r.channels);
+            squares += y * y;
+        }
+        levels[b] = frames ? dbfs(std::sqrt(squares / double(frames))) : -200;
+    }
+    return levels;
+}
+
+double rmsDbfs(const Rendering& r, size_t frames)
+{
+    double squares = 0;
+    const size_t n = frames * size_t(r.channels);
+    for (size_t i = 0; i < n; ++i)
+        squares += double(r.samples[i]) * r.samples[i];
+    return n ? dbfs(std::sqrt(squares / double(n))) : -200;
+}
 
 }  // namespace
 
@@ -98,27 +173,81 @@ void renderAudioOffline()
     qputenv("SDL_DISKAUDIODELAY", "0");
 }
 
-std::optional<MusicLevel> measureMusic(const QString& path, double maxSeconds)
+bool playThroughMixer(const QString& path, const MixSink& sink)
 {
     const std::shared_ptr<MixerDevice> device = MixerDevice::open();
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
     if (!device || !Mix_QuerySpec(&frequency, &format, &channels) || format != AUDIO_S16SYS)
-        return std::nullopt;
-    Mix_Music* music = Mix_LoadMUS(path.toLocal8Bit().constData());
+        return false;
+    Mix_Music* music = Mix_LoadMUS(QFile::encodeName(path).constData());
     if (!music)
-        return std::nullopt;
+        return false;
 
-    Meter meter(frequency, channels, std::llround(maxSeconds * frequency));
-    Mix_SetPostMix(&Meter::listen, &meter);
+    Tap tap{&sink, frequency, channels};
+    Mix_SetPostMix(&Tap::listen, &tap);
     device->startMusic(music);
-    while (Mix_PlayingMusic() && !meter.full())
+    while (Mix_PlayingMusic() && !tap.done.load())
         QThread::msleep(5);
     device->haltMusic(music);
     Mix_SetPostMix(nullptr, nullptr);  // under the mixer's lock: no call of listen after this
     Mix_FreeMusic(music);
-    return meter.level();
+    return true;
+}
+
+std::optional<MusicLevel> measureMusic(const QString& path, double maxSeconds)
+{
+    std::optional<Meter> meter;
+    const bool played = playThroughMixer(path, [&](const Sint16* samples, int count, int frequency, int channels) {
+        if (!meter)
+            meter.emplace(frequency, channels, std::llround(maxSeconds * frequency));
+        return meter->add(samples, count);
+    });
+    if (!played)
+        return std::nullopt;
+    return meter ? meter->level() : MusicLevel{};
+}
+
+std::optional<Rendering> renderMusic(const QString& path, double maxSeconds)
+{
+    Rendering rendering;
+    size_t limit = 0;
+    const bool played = playThroughMixer(path, [&](const Sint16* samples, int count, int frequency, int channels) {
+        if (!rendering.frequency) {
+            rendering.frequency = frequency;
+            rendering.channels = channels;
+            limit = size_t(std::llround(maxSeconds * frequency)) * size_t(channels);
+        }
+        const size_t take = std::min(size_t(count), limit - rendering.samples.size());
+        rendering.samples.insert(rendering.samples.end(), samples, samples + take);
+        return rendering.samples.size() < limit;
+    });
+    if (!played)
+        return std::nullopt;
+    return rendering;
+}
+
+Likeness compareRenderings(const Rendering& a, const Rendering& b)
+{
+    Likeness likeness;
+    if (a.frequency != b.frequency || a.channels != b.channels || a.channels == 0)
+        return likeness;
+    const size_t frames = std::min(a.samples.size(), b.samples.size()) / size_t(a.channels);
+    likeness.seconds = double(frames) / a.frequency;
+    likeness.rmsDifferenceDb = rmsDbfs(b, frames) - rmsDbfs(a, frames);
+    const auto bandsA = bandLevels(a, frames);
+    const auto bandsB = bandLevels(b, frames);
+    for (size_t i = 0; i < bandCentres.size(); ++i) {
+        if (bandsA[i] < -70 && bandsB[i] < -70)
+            continue;  // nothing there to hear
+        const double difference = bandsB[i] - bandsA[i];
+        if (std::abs(difference) > std::abs(likeness.worstBandDifferenceDb)) {
+            likeness.worstBandDifferenceDb = difference;
+            likeness.worstBandHz = bandCentres[i];
+        }
+    }
+    return likeness;
 }
 
 }  // namespace suite

@@ -9,7 +9,6 @@ constexpr int kChannels = 2;
 constexpr int kChunkSize = 1024;
 constexpr int kMixChannels = 32;
 constexpr int kIdleCloseMs = 3000;  // several effects, the speech and their overlaps
-constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 }  // namespace
 
@@ -25,8 +24,8 @@ std::shared_ptr<MixerDevice> MixerDevice::open()
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return nullptr;
     // FluidSynth reads the sound font list when the first MIDI loads.
-    Mix_SetSoundFonts(kSoundFont);
-    Mix_Init(MIX_INIT_MID);
+    Mix_SetSoundFonts(SoundFont);
+    Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSize) != 0) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -38,11 +37,6 @@ std::shared_ptr<MixerDevice> MixerDevice::open()
     int channels = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
     Mix_AllocateChannels(kMixChannels);
-    // SDL_mixer turns the music volume into FluidSynth's gain (1.2 at 128; FluidSynth's own
-    // default of 0.2 is too quiet). At 48 the thinnest background track, at its full level,
-    // sounds about -22 dBFS RMS; every other track's own level (data/music) brings it to the
-    // same, which keeps each peak 5 dB or more under full scale, room for effects and the voice.
-    Mix_VolumeMusic(48);
 
     std::shared_ptr<MixerDevice> device(new MixerDevice(frequency, format, channels));
     shared = device;
@@ -66,6 +60,7 @@ MixerDevice::~MixerDevice()
 
 void MixerDevice::startMusic(Mix_Music* music)
 {
+    Mix_VolumeMusic(musicVolume(Mix_GetMusicType(music)));
     if (Mix_PlayMusic(music, 0) == 0)
         startedMusic_ = music;
 }
@@ -81,6 +76,16 @@ void MixerDevice::haltMusic(Mix_Music* music)
         Mix_HaltMusic();
         startedMusic_ = nullptr;
     }
+}
+
+int MixerDevice::musicVolume(Mix_MusicType type)
+{
+    // SDL_mixer turns the music volume into FluidSynth's gain (1.2 at 128; FluidSynth's own
+    // default of 0.2 is too quiet). At 48 the thinnest background track, at its full level,
+    // sounds about -22 dBFS RMS; every other track's own level (data/music) brings it to the
+    // same, which keeps each peak 5 dB or more under full scale, room for effects and the voice.
+    // A recording of a track was made at that gain, so it plays as it is.
+    return type == MUS_MID ? SynthesisedMusicVolume : MIX_MAX_VOLUME;
 }
 
 std::vector<Uint8> MixerDevice::convert(const std::vector<int16_t>& samples, int rate) const

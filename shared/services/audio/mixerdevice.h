@@ -19,9 +19,15 @@ public:
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;
 
-    void startMusic(Mix_Music* music);        // replaces whatever music plays
+    void startMusic(Mix_Music* music);        // replaces whatever music plays, at its volume
     bool isPlayingMusic(Mix_Music* music) const;
     void haltMusic(Mix_Music* music);         // only if that music is the one playing
+
+    // The music volume a kind of music plays at: MIDI synthesised at the suite's gain, recordings
+    // (made at that gain) unchanged.
+    static constexpr int SynthesisedMusicVolume = 48;
+    static constexpr const char* SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";  // General MIDI
+    static int musicVolume(Mix_MusicType type);
 
     // 16-bit mono PCM at the given rate, converted to the device's own format.
     std::vector<Uint8> convert(const std::vector<int16_t>& samples, int rate) const;

@@ -2,6 +2,7 @@
 
 #include "shared/services/audio/midicheck.h"
 #include "shared/services/audio/mixerdevice.h"
+#include "shared/services/audio/renderedmusic.h"
 #include "shared/services/audio/waveload.h"
 
 #include <QFile>
@@ -51,14 +52,26 @@ void SdlSoundPlayer::openMidi()
     if (!file.open(QIODevice::ReadOnly))
         return;
     midi_ = file.readAll();
-    if (!isCompleteMidi(midi_) || !loadMusic())
+    if (!isCompleteMidi(midi_)) {
+        midi_.clear();
+        return;
+    }
+    recording_ = recordingFor(file_, midi_);
+    if (!recording_.isEmpty() && !loadMusic())
+        recording_.clear();  // a recording that does not decode: the track is synthesised
+    if (!music_ && !loadMusic())
         midi_.clear();
 }
 
 bool SdlSoundPlayer::loadMusic()
 {
-    SDL_RWops* rw = SDL_RWFromConstMem(midi_.constData(), static_cast<int>(midi_.size()));
-    music_ = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
+    if (!recording_.isEmpty()) {
+        SDL_RWops* rw = SDL_RWFromFile(QFile::encodeName(recording_).constData(), "rb");
+        music_ = rw ? Mix_LoadMUSType_RW(rw, MUS_MP3, SDL_TRUE) : nullptr;
+    } else {
+        SDL_RWops* rw = SDL_RWFromConstMem(midi_.constData(), static_cast<int>(midi_.size()));
+        music_ = rw ? Mix_LoadMUSType_RW(rw, MUS_MID, SDL_TRUE) : nullptr;
+    }
     musicAtStart_ = music_ != nullptr;
     if (music_)
         mixer_->musicLoaded();
@@ -107,6 +120,7 @@ void SdlSoundPlayer::close()
     chunk_.reset();
     freeMusic();
     midi_.clear();
+    recording_.clear();
 }
 
 bool SdlSoundPlayer::isOpen() const

@@ -25,14 +25,16 @@ public:
 
     bool isOpen() const;
     bool isPlaying() const;
+    // The build's recording of the open MIDI file plays in its place; empty while synthesised.
+    QString recording() const { return recording_; }
     int channel() const { return chunk_.channel(); }  // the wave's channel while it sounds, else -1
 
 private:
     static bool isMidiPath(const QString& path);
     void openWave();
     void openMidi();
-    // From midi_. SDL_mixer cannot rewind FluidSynth music and a halted one resumes where it
-    // stopped, so every restart loads it afresh.
+    // From the recording, or else midi_. SDL_mixer cannot rewind FluidSynth music and a halted
+    // one resumes where it stopped, so every restart loads it afresh.
     bool loadMusic();
     void freeMusic();
 
@@ -40,6 +42,7 @@ private:
     QString file_;
     ChunkVoice chunk_;
     QByteArray midi_;
+    QString recording_;
     Mix_Music* music_ = nullptr;
     bool musicAtStart_ = false;
 };
