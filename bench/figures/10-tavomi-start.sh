@@ -32,7 +32,7 @@ rm -f "$frames_log"
 live_suite=$(mktemp -d)
 cp -a "$suite"/. "$live_suite"/
 rm -rf "$live_suite/sound/rendered"
-start_program Tavomi "" "$live_suite"
+start_program Tavomi /dev/null "$live_suite"
 live=$started_pid
 sleep 6
 live_rss=$(($(rss_kb $live) / 1024))
