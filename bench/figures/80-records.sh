@@ -43,7 +43,7 @@ declare -A splash_ms menu_at
 for round in 1 2 3 4 5 6 7 8 9; do
     for kind in bare full; do
         folder=$start_bare; [ "$kind" = full ] && folder=$start_full
-        read -r wall _ < <("$build/bench/mapwatch" -c 5000 "$folder/Tavomi" || echo "5000 0")
+        read -r wall _ < <("$build/bench/mapwatch" -c 5000 "$folder/Tavomi" 2>/dev/null || echo "5000 0")
         splash_ms[$kind]+="$wall"$'\n'
         if [ "$round" -le 3 ]; then menu_at[$kind]+="$(menu_ms "$folder")"$'\n'; fi
     done
