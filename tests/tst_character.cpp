@@ -388,6 +388,41 @@ private slots:
         QCOMPARE(outside, open);
     }
 
+    // The cache keeps the most recently shown frames only: once a run through every clip has
+    // pushed a frame out, it comes back drawn exactly as before, and the frames in use at rest
+    // stay kept through a long gesture.
+    void framesGivenWayAreDrawnAgainAlike()
+    {
+        const QStringList clips{"Greet", "Alert", "Read", "GestureLeft", "GetAttentionContinued", "Sad", "Congratulate"};
+        for (const qreal ratio : {1.0, 2.0}) {
+            FrameCache frames(ratio);
+            const Frame first = frames.frame("Greet", 3);
+            int shown = 1;
+            for (const QString& clip : clips)
+                for (int i = 0; i < clips::frameCount(clip); ++i, ++shown) {
+                    frames.frame(clip, i);
+                    QVERIFY(frames.kept() <= FrameCache::KeptFrames);
+                }
+            QVERIFY(shown > 2 * FrameCache::KeptFrames);
+            const Frame again = frames.frame("Greet", 3);
+            QVERIFY(again.image.cacheKey() != first.image.cacheKey());  // drawn anew
+            QCOMPARE(again.image, first.image);
+            QCOMPARE(again.image.devicePixelRatio(), ratio);
+            QCOMPARE(again.shape, first.shape);
+
+            // Resting and blinking between the frames of a gesture longer than the cache.
+            FrameCache resting(ratio);
+            const qint64 restKey = resting.frame("Rest", 0).image.cacheKey();
+            for (int i = 0; i < 3 * FrameCache::KeptFrames; ++i) {
+                resting.frame("GetAttentionContinued", i);
+                resting.frame("Read", i);
+                resting.frame("Blink", i);
+                resting.frame("Rest", 0);
+            }
+            QCOMPARE(resting.frame("Rest", 0).image.cacheKey(), restKey);  // never drawn again
+        }
+    }
+
     // On a screen scaled to 200 % the frames are drawn with twice the detail; their shapes, the
     // window's mask, stay in figure pixels and match the plain frames'.
     void framesAtTwiceTheRatio()

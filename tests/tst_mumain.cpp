@@ -296,6 +296,9 @@ private slots:
     {
         clickAt(menu.get(), centreOf(Menu::Label10));  // "option"
         QVERIFY(menu->Image4->isVisible());
+        // Its picture is loaded as it first opens, not kept from the start.
+        QCOMPARE(menu->Image4->loadedPath(), QStringLiteral("\\image\\option.bmp"));
+        QVERIFY(!menu->Image4->pixmap().isNull());
         QVERIFY(menu->Label1->isVisible());
         for (size_t i = 1; i <= 10; ++i)
             QVERIFY(menu->Check[i]->isVisible());

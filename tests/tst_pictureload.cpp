@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 using namespace suite;
 
 namespace {
@@ -396,6 +398,28 @@ private slots:
         put(QStringLiteral("mumain.bmp"), QByteArray(), false);
         picture.load(path);
         QVERIFY(samePixels(picture.pixmap().toImage(), resource(QStringLiteral("mumain.bmp"))));
+    }
+
+    // A control's pictures stay decoded while it lives, shared with any control showing them
+    // too; once it is gone (a closed splash or screen) they are not kept: the next control
+    // decodes the picture afresh, and one still showing it keeps its own copy.
+    void picturesGoWithTheirControl()
+    {
+        put(QStringLiteral("mumain.bmp"), shipped(QStringLiteral("mumain.bmp")));
+        const QString path = QStringLiteral("\\image\\mumain.bmp");
+        auto first = std::make_unique<Picture>(nullptr);
+        first->load(path);
+        Picture second(nullptr);
+        second.load(path);
+        QCOMPARE(second.pixmap().cacheKey(), first->pixmap().cacheKey());  // decoded once
+        const QImage shown = first->pixmap().toImage();
+        QVERIFY(!shown.isNull());
+        first.reset();
+        QVERIFY(samePixels(second.pixmap().toImage(), shown));
+        Picture third(nullptr);
+        third.load(path);
+        QVERIFY(third.pixmap().cacheKey() != second.pixmap().cacheKey());
+        QVERIFY(samePixels(third.pixmap().toImage(), shown));
     }
 };
 

@@ -1,6 +1,21 @@
 # Tavomi: memory and CPU of the main menu with the music playing and off, and the CPU of each
 # frame of the character's blink (its start: 05-start.sh).
 
+# At rest 8 s after start: the main menu, the character and its help bubble, the music off. The
+# tracks are left out of a copy of the program folder, so the menu finds none to play and loads
+# no synthesiser; everything else is as the user has it.
+quiet_folder=$(mktemp -d)
+cp -r "$suite"/. "$quiet_folder"
+find "$quiet_folder" -type f \( -iname '*.mid' -o -path '*/music/*' \) -delete
+started_ns=$(date +%s%N)
+start_program Tavomi "" "$quiet_folder"
+sleep "$(awk -v t="$started_ns" -v now="$(date +%s%N)" 'BEGIN {s = 8 - (now - t) / 1e9; printf "%.2f", (s > 0 ? s : 0)}')"
+rest_kb=$(rss_kb "$started_pid")
+echo "Tavomi resident memory at rest, main menu with the character and its help bubble, music off: $((rest_kb / 1024)) MB (target <= 40 MB)"
+echo "   method: VmRSS of /proc/PID/status 8 s after start, from a copy of the program folder without its music tracks; anonymous $(($(awk '/RssAnon/ {print $2}' "/proc/$started_pid/status") / 1024)) MB, files $(($(awk '/RssFile/ {print $2}' "/proc/$started_pid/status") / 1024)) MB (libraries and fonts), shared with the X server $(($(awk '/RssShmem/ {print $2}' "/proc/$started_pid/status") / 1024)) MB"
+stop_program "$started_pid"
+rm -rf "$quiet_folder"
+
 # The main menu with the character up, its help bubble, and the first track playing.
 # Tavomi reports the CPU of each of the character's frames on stderr when asked to.
 frames_log=$(mktemp)

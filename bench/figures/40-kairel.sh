@@ -1,6 +1,14 @@
 # Kairel: memory and idle CPU with the character up and the main window shown; the time of one
 # composing of the translucent schedule window.
 
+# At rest 8 s after start: the character and its menu bubble, its first words said.
+started_ns=$(date +%s%N)
+start_program Kairel
+sleep "$(awk -v t="$started_ns" -v now="$(date +%s%N)" 'BEGIN {s = 8 - (now - t) / 1e9; printf "%.2f", (s > 0 ? s : 0)}')"
+echo "Kairel resident memory at rest, character and its menu bubble: $(($(rss_kb "$started_pid") / 1024)) MB (target <= 36 MB)"
+echo "   method: VmRSS of /proc/PID/status 8 s after start, nobody touching it; anonymous $(($(awk '/RssAnon/ {print $2}' "/proc/$started_pid/status") / 1024)) MB, files $(($(awk '/RssFile/ {print $2}' "/proc/$started_pid/status") / 1024)) MB (libraries and fonts)"
+stop_program "$started_pid"
+
 # Kairel starts with the character and its menu bubble; the bubble's "일정관리" opens the main
 # window through the splash (2.5 s + 2.5 s).
 # Kairel reports the CPU of each of the character's frames on stderr when asked to.

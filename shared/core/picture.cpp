@@ -15,14 +15,18 @@ namespace {
 
 // Hot-spots load their highlight again on every mouse move: the decoded picture is kept for as
 // long as the file stays as it was, so a replaced or damaged file is read anew.
-QPixmap cachedPicture(const QString& relativePath, qreal ratio)
+QString cacheKey(const QString& relativePath, qreal ratio)
 {
     const QFileInfo file(dataPath(relativePath));
-    const QString key = QStringLiteral("suite-picture:%1:%2:%3:%4")
-                            .arg(file.absoluteFilePath())
-                            .arg(file.size())
-                            .arg(file.lastModified().toMSecsSinceEpoch())
-                            .arg(ratio);
+    return QStringLiteral("suite-picture:%1:%2:%3:%4")
+        .arg(file.absoluteFilePath())
+        .arg(file.size())
+        .arg(file.lastModified().toMSecsSinceEpoch())
+        .arg(ratio);
+}
+
+QPixmap cachedPicture(const QString& key, const QString& relativePath, qreal ratio)
+{
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         pixmap = QPixmap::fromImage(loadPicture(relativePath, ratio));
@@ -42,11 +46,23 @@ Picture::Picture(QWidget* parent, const QRect& twips) : QLabel(parent)
     setAttribute(Qt::WA_NoMousePropagation);
 }
 
+// The pictures go with the control they were loaded into: a closed splash or screen does not keep
+// its pictures decoded for the rest of the session, while the highlights a living hot-spot swaps
+// in and out stay. Another control showing the same picture keeps its own copy.
+Picture::~Picture()
+{
+    for (const QString& key : std::as_const(cacheKeys_))
+        QPixmapCache::remove(key);
+}
+
 void Picture::load(const QString& relativePath)
 {
     loaded_ = relativePath;
     // At the ratio of the screen the control is on: sharp at 150 % and 200 %.
-    setPixmap(cachedPicture(relativePath, devicePixelRatioF()));  // null for a picture the suite lacks
+    const qreal ratio = devicePixelRatioF();
+    const QString key = cacheKey(relativePath, ratio);
+    cacheKeys_.insert(key);
+    setPixmap(cachedPicture(key, relativePath, ratio));  // null for a picture the suite lacks
 }
 
 void Picture::mouseMoveEvent(QMouseEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QLabel>
+#include <QSet>
 
 namespace suite {
 
@@ -11,6 +12,7 @@ class Picture : public QLabel {
     Q_OBJECT
 public:
     explicit Picture(QWidget* parent, const QRect& twips = {});
+    ~Picture() override;
     void load(const QString& relativePath);  // e.g. "\image\t-a-2.bmp"
     QString loadedPath() const { return loaded_; }
 
@@ -22,6 +24,7 @@ protected:
 
 private:
     QString loaded_;
+    QSet<QString> cacheKeys_;  // every picture loaded here, highlights swapped in and out included
 };
 
 }  // namespace suite

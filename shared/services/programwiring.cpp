@@ -1,6 +1,7 @@
 #include "shared/services/programwiring.h"
 
 #include "shared/core/koreanui.h"
+#include "shared/services/heaptrim.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -11,6 +12,7 @@ void prepareApplication(QApplication& app)
 {
     app.setQuitOnLastWindowClosed(false);
     installKoreanUi(app);
+    new HeapTrim(&app);  // the start-up burst's freed pages go back to the system
     if (qEnvironmentVariableIntValue("TAVOMI_FRAME_STATS") == 1)
         CharacterWindow::printFrameCosts();  // the benchmark's view of what each frame of the character costs
 }

@@ -69,8 +69,7 @@ mumain::mumain(Services& services, ScreenFactory factory, const QSize& screenPix
     Label12 = new HotSpot(Picture1, Places::Label12);
     Image6 = new Picture(Picture1, Places::Image6);
     Label15 = new HotSpot(Picture1, Places::Label15);
-    Image4 = new Picture(Picture1, Places::Image4);
-    Image4->load(QStringLiteral("\\image\\option.bmp"));
+    Image4 = new Picture(Picture1, Places::Image4);  // the option panel: its picture loads when it first opens
     Image5 = new Picture(Picture1, Places::Image5);
     Image5->load(QStringLiteral("\\image\\optback.bmp"));
     Label1 = new HotSpot(Picture1, Places::Label1);
@@ -297,6 +296,9 @@ void mumain::Picture1MouseMove()
 
 void mumain::Label10Click()
 {
+    // Most never open the panel: its picture (1.1 MB decoded) is not kept from the start.
+    if (Image4->loadedPath().isEmpty())
+        Image4->load(QStringLiteral("\\image\\option.bmp"));
     Image4->show();
     for (size_t i = 3; i <= 10; ++i)
         Check[i]->show();

@@ -28,7 +28,7 @@ CharacterWindow::CharacterWindow(Speech& speech, QObject* parent) : Assistant(pa
 {
     // Drawn at the screen's ratio: sharp at 150 % and 200 %.
     if (const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        frames_ = FrameCache(app->devicePixelRatio());
+        frames_.setRatio(app->devicePixelRatio());
     wake_.setSingleShot(true);
     connect(&wake_, &QTimer::timeout, this, [this] {
         if (frameCosts)

@@ -73,13 +73,13 @@ const Frame& FrameCache::frame(const QString& clip, int index)
 {
     const int i = index % clips::frameCount(clip);
     const QString key = clip + u'#' + QString::number(i);
-    auto it = frames_.find(key);
-    if (it == frames_.end()) {
-        QImage image = paintFigure(clips::pose(clip, i), ratio_);
-        QRegion shape = opaqueShape(image);
-        it = frames_.insert(key, {std::move(image), std::move(shape)});
-    }
-    return *it;
+    if (const Frame* kept = frames_.object(key))
+        return *kept;
+    QImage image = paintFigure(clips::pose(clip, i), ratio_);
+    QRegion shape = opaqueShape(image);
+    auto* drawn = new Frame{std::move(image), std::move(shape)};
+    frames_.insert(key, drawn);  // the least recently shown frame gives way when all are kept
+    return *drawn;
 }
 
 }  // namespace suite
