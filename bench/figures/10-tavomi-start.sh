@@ -1,29 +1,14 @@
-# Tavomi: memory and CPU of the main menu with the music playing and off, and the CPU of each
+# Tavomi: memory and CPU of the main menu with the music playing, CPU with it off, and the CPU of each
 # frame of the character's blink (its start: 05-start.sh).
-
-# At rest 8 s after start: the main menu, the character and its help bubble, the music off. The
-# tracks are left out of a copy of the program folder, so the menu finds none to play and loads
-# no synthesiser; everything else is as the user has it.
-quiet_folder=$(mktemp -d)
-cp -r "$suite"/. "$quiet_folder"
-find "$quiet_folder" -type f \( -iname '*.mid' -o -path '*/music/*' \) -delete
-started_ns=$(date +%s%N)
-start_program Tavomi "" "$quiet_folder"
-sleep "$(awk -v t="$started_ns" -v now="$(date +%s%N)" 'BEGIN {s = 8 - (now - t) / 1e9; printf "%.2f", (s > 0 ? s : 0)}')"
-rest_kb=$(rss_kb "$started_pid")
-echo "Tavomi resident memory at rest, main menu with the character and its help bubble, music off: $((rest_kb / 1024)) MB (target <= 40 MB)"
-echo "   method: VmRSS of /proc/PID/status 8 s after start, from a copy of the program folder without its music tracks; anonymous $(($(awk '/RssAnon/ {print $2}' "/proc/$started_pid/status") / 1024)) MB, files $(($(awk '/RssFile/ {print $2}' "/proc/$started_pid/status") / 1024)) MB (libraries and fonts), shared with the X server $(($(awk '/RssShmem/ {print $2}' "/proc/$started_pid/status") / 1024)) MB"
-stop_program "$started_pid"
-rm -rf "$quiet_folder"
 
 # The main menu with the character up, its help bubble, and the first track playing.
 # Tavomi reports the CPU of each of the character's frames on stderr when asked to.
 frames_log=$(mktemp)
 TAVOMI_FRAME_STATS=1 start_program Tavomi "$frames_log"
 tavomi=$started_pid
-sleep 6
-echo "Tavomi resident memory, main menu with the character and the music playing: $(($(rss_kb $tavomi) / 1024)) MB (target <= 60 MB)"
-echo "   method: VmRSS of /proc/PID/status 6 s after start: splash gone, menu, character and help bubble shown, Toheart.mid synthesised by FluidSynth"
+sleep 8
+echo "Tavomi resident memory, main menu with the character, its help bubble and the music playing: $(($(rss_kb $tavomi) / 1024)) MB (target <= 40 MB)"
+echo "   method: VmRSS of /proc/PID/status 8 s after start: splash gone, menu, character and help bubble shown, the build's recording of Toheart.mid playing; anonymous $(($(awk '/RssAnon/ {print $2}' "/proc/$tavomi/status") / 1024)) MB, files $(($(awk '/RssFile/ {print $2}' "/proc/$tavomi/status") / 1024)) MB (libraries and fonts), shared with the X server $(($(awk '/RssShmem/ {print $2}' "/proc/$tavomi/status") / 1024)) MB"
 music_cpu=$(cpu_percent $tavomi 60)
 echo "Tavomi CPU, main menu, music playing: $music_cpu % of one core over 60 s (target <= 0.8 %)"
 echo "   method: CPU time of all threads 60 s apart, the decoding of the build's recording of Toheart.mid included (the dummy audio driver pulls the mix in real time), nobody touching the window"
@@ -49,7 +34,7 @@ cp -a "$suite"/. "$live_suite"/
 rm -rf "$live_suite/sound/rendered"
 start_program Tavomi /dev/null "$live_suite"
 live=$started_pid
-sleep 6
+sleep 8
 live_rss=$(($(rss_kb $live) / 1024))
 live_cpu=$(cpu_percent $live 60)
 stop_program $live
