@@ -3,6 +3,7 @@
 // units in loses at most the unit it was writing and never damages the file; two writing the
 // same file at once both keep every unit.
 #include "tavomi/records/recordstore.h"
+#include "tests/fixtures/records/sqlscript.h"
 #include "tests/recordschild.h"
 
 #include <QDir>
@@ -123,30 +124,6 @@ std::vector<qint64> numbersBelow(qint64 n)
     return out;
 }
 
-// Runs an SQL script on a new file, statement by statement.
-bool runScript(const QString& file, const QString& database)
-{
-    QFile script(file);
-    if (!script.open(QIODevice::ReadOnly))
-        return false;
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
-        db.setDatabaseName(database);
-        ok = db.open();
-        QSqlQuery q(db);
-        for (QString statement : QString::fromUtf8(script.readAll()).split(QLatin1Char(';'))) {
-            QStringList lines = statement.split(QLatin1Char('\n'));
-            lines.removeIf([](const QString& l) { return l.trimmed().startsWith(QLatin1String("--")); });
-            statement = lines.join(QLatin1Char('\n')).trimmed();
-            if (!statement.isEmpty())
-                ok = q.exec(statement) && ok;
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
-    return ok;
-}
 
 }  // namespace
 
@@ -308,7 +285,7 @@ private slots:
             QVERIFY(store.insert(kept));
             before = 40;
         } else if (file == QLatin1String("first schema")) {
-            QVERIFY(runScript(QStringLiteral(RECORDS_FIXTURES "/schema-v1.sql"), pathIn()));
+            QVERIFY(suite::test::runScript(QStringLiteral(RECORDS_FIXTURES "/schema-v1.sql"), pathIn()));
             before = 6;
         }
 

@@ -3,6 +3,7 @@
 #include "tavomi/records/aggregation.h"
 #include "tavomi/records/csvexport.h"
 #include "tavomi/records/recordstore.h"
+#include "tests/fixtures/records/sqlscript.h"
 #include "tavomi/records/recordwriter.h"
 #include "tavomi/records/typingtally.h"
 
@@ -38,30 +39,6 @@ PracticeRecord at(Practice practice, const QString& when)
     return r;
 }
 
-// Runs an SQL script on a new file, statement by statement.
-bool runScript(const QString& file, const QString& database)
-{
-    QFile script(file);
-    if (!script.open(QIODevice::ReadOnly))
-        return false;
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
-        db.setDatabaseName(database);
-        ok = db.open();
-        QSqlQuery q(db);
-        for (QString statement : QString::fromUtf8(script.readAll()).split(QLatin1Char(';'))) {
-            QStringList lines = statement.split(QLatin1Char('\n'));
-            lines.removeIf([](const QString& l) { return l.trimmed().startsWith(QLatin1String("--")); });
-            statement = lines.join(QLatin1Char('\n')).trimmed();
-            if (!statement.isEmpty())
-                ok = q.exec(statement) && ok;
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
-    return ok;
-}
 
 }  // namespace
 
@@ -360,7 +337,7 @@ private slots:
     void migratesFromTheFirstSchema()
     {
         const QString path = file(QStringLiteral("v1.sqlite"));
-        QVERIFY(runScript(QStringLiteral(RECORDS_FIXTURES "/schema-v1.sql"), path));
+        QVERIFY(suite::test::runScript(QStringLiteral(RECORDS_FIXTURES "/schema-v1.sql"), path));
         RecordStore store;
         QCOMPARE(store.open(path), RecordStore::Opened::Ready);
         QCOMPARE(store.schemaVersion(), RecordStore::SchemaVersion);
@@ -396,7 +373,7 @@ private slots:
         QFETCH(int, units);
         QFETCH(QStringList, keys);
         const QString path = file(QStringLiteral("migrated-%1.sqlite").arg(fixture));
-        QVERIFY(runScript(QStringLiteral(RECORDS_FIXTURES "/%1.sql").arg(fixture), path));
+        QVERIFY(suite::test::runScript(QStringLiteral(RECORDS_FIXTURES "/%1.sql").arg(fixture), path));
         {
             RecordStore store;
             QCOMPARE(store.open(path), RecordStore::Opened::Ready);
@@ -431,7 +408,7 @@ private slots:
             RecordStore store;
             QCOMPARE(store.open(path), RecordStore::Opened::Ready);
         }
-        QVERIFY(runScript(QStringLiteral(RECORDS_FIXTURES "/newer.sql"), path));
+        QVERIFY(suite::test::runScript(QStringLiteral(RECORDS_FIXTURES "/newer.sql"), path));
         RecordStore store;
         QCOMPARE(store.open(path), RecordStore::Opened::Ready);
         QCOMPARE(store.schemaVersion(), RecordStore::SchemaVersion + 1);
@@ -541,7 +518,7 @@ private slots:
         const QString path = this->file(QStringLiteral("charts-%1.sqlite").arg(file));
         if (!QFileInfo::exists(path)) {
             if (file == QLatin1String("v1") || file == QLatin1String("v2")) {
-                QVERIFY(runScript(QStringLiteral(RECORDS_FIXTURES "/schema-%1.sql").arg(file), path));
+                QVERIFY(suite::test::runScript(QStringLiteral(RECORDS_FIXTURES "/schema-%1.sql").arg(file), path));
             } else {
                 RecordStore store;
                 QCOMPARE(store.open(path), RecordStore::Opened::Ready);
