@@ -13,7 +13,8 @@ suite_test(tst_speech tst_speech.cpp LIBS suite_services suite_audio suite_audio
 suite_test(tst_deferredaudio tst_deferredaudio.cpp LIBS suite_services suite_audio_fixtures PkgConfig::SDL2MIXER)
 target_compile_definitions(tst_deferredaudio PRIVATE SUITE_AUDIO_MODULE="$<TARGET_FILE:suite_audio>")
 add_dependencies(tst_deferredaudio suite_audio)
-target_compile_definitions(tst_sound PRIVATE AUDIO_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures/audio")
+target_compile_definitions(tst_sound PRIVATE AUDIO_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures/audio"
+                                            SUITE_RECORDS_MUSIC=$<BOOL:${SUITE_RECORD_MUSIC}>)
 
 # The background tracks' levels through the real mixer, each rendered whole (faster than real
 # time), and the build's recordings against the synthesis.

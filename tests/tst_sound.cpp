@@ -365,6 +365,7 @@ private slots:
         QVERIFY2(*again > loud, qPrintable(QString::number(*again)));
     }
 
+#if SUITE_RECORDS_MUSIC
     // A track the build recorded plays its recording (the synthesiser never starts); a MIDI file
     // the recording was not made from, or a recording that is missing or not audio, is
     // synthesised as before.
@@ -388,8 +389,8 @@ private slots:
         // The build's own track and recording, copied so the rows can spoil them.
         const QString suiteTrack = qEnvironmentVariable("SUITE_DIR") + QStringLiteral("/sound/Toheart.mid");
         const RecordingPlace suitePlace = recordingPlaceFor(suiteTrack);
-        if (!QFileInfo::exists(suitePlace.audio))
-            QSKIP("this build made no recordings of the tracks");
+        // The build records every track unless told not to.
+        QVERIFY2(QFileInfo::exists(suitePlace.audio), qPrintable(suitePlace.audio));
         QTemporaryDir folder;
         const QString track = folder.filePath(QStringLiteral("Toheart.mid"));
         const RecordingPlace place = recordingPlaceFor(track);
@@ -424,6 +425,8 @@ private slots:
         QCOMPARE(Mix_GetMusicType(nullptr), recorded ? MUS_MP3 : MUS_MID);
         player->close();
     }
+
+#endif
 
     void openingAnotherFileClosesTheFirst()
     {
