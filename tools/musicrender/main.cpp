@@ -92,8 +92,8 @@ bool encodeMp3(const std::vector<float>& samples, int frequency, int channels, c
     return sf_close(file) == 0 && written;
 }
 
-// The loudness of an encoded file, decoded, against that of what went in.
-std::optional<double> loudnessRatio(const QString& path, const std::vector<float>& input)
+// The loudness of an encoded file, decoded, against that of what went in (its RMS, full scale 1).
+std::optional<double> loudnessRatio(const QString& path, double inputRms)
 {
     SF_INFO info{};
     SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
@@ -102,23 +102,25 @@ std::optional<double> loudnessRatio(const QString& path, const std::vector<float
     std::vector<float> decoded(size_t(std::max<sf_count_t>(info.frames, 0)) * size_t(std::max(info.channels, 1)));
     decoded.resize(size_t(sf_read_float(file, decoded.data(), sf_count_t(decoded.size()))));
     sf_close(file);
-    const double in = rmsOf(input.data(), input.size());
     const double out = rmsOf(decoded.data(), decoded.size());
-    if (in <= 0 || out <= 0)
+    if (inputRms <= 0 || out <= 0)
         return std::nullopt;
-    return out / in;
+    return out / inputRms;
 }
 
 // Encodes the rendering at the loudness it has: the encoder's own gain (it takes about 0.45 dB
 // off) is measured on a first encoding and made up for in a second.
 bool encodeAtItsLevel(const Rendering& rendering, const QString& path)
 {
+    std::vector<float> samples = floatsOf(rendering, 1);
+    const double inputRms = rmsOf(samples.data(), samples.size());
     double gain = 1;
     for (int pass = 0; pass < 2; ++pass) {
-        const std::vector<float> samples = floatsOf(rendering, gain);
+        if (pass > 0)
+            samples = floatsOf(rendering, gain);
         if (!encodeMp3(samples, rendering.frequency, rendering.channels, path))
             return false;
-        const std::optional<double> ratio = loudnessRatio(path, floatsOf(rendering, 1));
+        const std::optional<double> ratio = loudnessRatio(path, inputRms);
         if (!ratio)
             return false;
         if (std::abs(20 * std::log10(*ratio)) <= 0.05)
