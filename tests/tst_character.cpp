@@ -388,38 +388,44 @@ private slots:
         QCOMPARE(outside, open);
     }
 
-    // The cache keeps the most recently shown frames only: once a run through every clip has
-    // pushed a frame out, it comes back drawn exactly as before, and the frames in use at rest
-    // stay kept through a long gesture.
-    void framesGivenWayAreDrawnAgainAlike()
+    // The frames of the character's own clips are kept: shown again after any gesture, they are
+    // not drawn again. A gesture's frame is drawn when shown and not kept: the cache holds the
+    // own clips' frames only, and the gesture's frame, shown again later, comes back drawn
+    // exactly as before.
+    void ownFramesKeptGestureFramesDrawnAgainAlike()
     {
-        const QStringList clips{"Greet", "Alert", "Read", "GestureLeft", "GetAttentionContinued", "Sad", "Congratulate"};
+        const QStringList own{"Rest", "Blink", "Neutral", "Speak", "MoveLeft", "MoveRight"};
+        const QStringList gestures{"Greet", "Alert", "Read", "GestureLeft", "GestureRight",
+                                   "GetAttentionContinued", "Sad", "Congratulate", "Congratulate_2"};
         for (const qreal ratio : {1.0, 2.0}) {
             FrameCache frames(ratio);
             const Frame first = frames.frame("Greet", 3);
-            int shown = 1;
-            for (const QString& clip : clips)
-                for (int i = 0; i < clips::frameCount(clip); ++i, ++shown) {
+            QCOMPARE(frames.frame("Greet", 3).image.cacheKey(), first.image.cacheKey());  // held while shown
+            QCOMPARE(frames.kept(), 0);
+
+            QHash<QString, qint64> ownKeys;
+            for (const QString& clip : own)
+                for (int i = 0; i < clips::frameCount(clip); ++i)
+                    ownKeys.insert(clip + u'#' + QString::number(i), frames.frame(clip, i).image.cacheKey());
+            QVERIFY(ownKeys.size() <= FrameCache::KeptFrames);
+            QCOMPARE(frames.kept(), ownKeys.size());
+
+            for (const QString& clip : gestures)
+                for (int i = 0; i < clips::frameCount(clip); ++i) {
                     frames.frame(clip, i);
-                    QVERIFY(frames.kept() <= FrameCache::KeptFrames);
+                    frames.frame("Blink", i);  // blinking between the gesture's frames
+                    QCOMPARE(frames.kept(), ownKeys.size());
                 }
-            QVERIFY(shown > 2 * FrameCache::KeptFrames);
+
             const Frame again = frames.frame("Greet", 3);
             QVERIFY(again.image.cacheKey() != first.image.cacheKey());  // drawn anew
             QCOMPARE(again.image, first.image);
             QCOMPARE(again.image.devicePixelRatio(), ratio);
             QCOMPARE(again.shape, first.shape);
-
-            // Resting and blinking between the frames of a gesture longer than the cache.
-            FrameCache resting(ratio);
-            const qint64 restKey = resting.frame("Rest", 0).image.cacheKey();
-            for (int i = 0; i < 3 * FrameCache::KeptFrames; ++i) {
-                resting.frame("GetAttentionContinued", i);
-                resting.frame("Read", i);
-                resting.frame("Blink", i);
-                resting.frame("Rest", 0);
+            for (auto it = ownKeys.cbegin(); it != ownKeys.cend(); ++it) {
+                const QStringList parts = it.key().split(u'#');
+                QCOMPARE(frames.frame(parts[0], parts[1].toInt()).image.cacheKey(), it.value());  // never drawn again
             }
-            QCOMPARE(resting.frame("Rest", 0).image.cacheKey(), restKey);  // never drawn again
         }
     }
 

@@ -272,6 +272,12 @@ int frameCount(const QString& clip)
     return c ? c->frames : 1;
 }
 
+bool ownClip(const QString& clip)
+{
+    const Clip* c = find(clip);
+    return !c || !c->playable;
+}
+
 Pose pose(const QString& clip, int frame)
 {
     const Clip* c = find(clip);

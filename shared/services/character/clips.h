@@ -18,6 +18,9 @@ inline constexpr int FrameMs = 83;  // about 12 frames a second
 QString forAnimation(const QString& name);
 
 int frameCount(const QString& clip);  // at least 1; unknown clips count as "Rest"
+// True for the clips the character plays by itself, over and over (unknown ones count as
+// "Rest"); false for the animations the programs ask for now and then.
+bool ownClip(const QString& clip);
 Pose pose(const QString& clip, int frame);  // frame taken modulo frameCount
 
 }  // namespace clips

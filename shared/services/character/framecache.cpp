@@ -73,10 +73,18 @@ const Frame& FrameCache::frame(const QString& clip, int index)
 {
     const int i = index % clips::frameCount(clip);
     const QString key = clip + u'#' + QString::number(i);
-    if (const Frame* kept = frames_.object(key))
+    const bool keep = clips::ownClip(clip);
+    if (const Frame* kept = keep ? frames_.object(key) : nullptr)
         return *kept;
+    if (!keep && key == passingKey_)
+        return passing_;
     QImage image = paintFigure(clips::pose(clip, i), ratio_);
     QRegion shape = opaqueShape(image);
+    if (!keep) {
+        passing_ = Frame{std::move(image), std::move(shape)};
+        passingKey_ = key;
+        return passing_;
+    }
     auto* drawn = new Frame{std::move(image), std::move(shape)};
     frames_.insert(key, drawn);  // the least recently shown frame gives way when all are kept
     return *drawn;
