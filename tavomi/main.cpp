@@ -28,8 +28,10 @@ int main(int argc, char* argv[])
     std::unique_ptr<suite::tavomi::RecordWriter> records;
     std::unique_ptr<suite::tavomi::mumain> menu;
     auto* splash = new suite::tavomi::muloag(services, [&] {
-        // The records open on their own thread once the splash is up, so start-up never waits for them.
-        records = std::make_unique<suite::tavomi::RecordWriter>(suite::tavomi::recordsPath());
+        // The records open on their own thread when a mode first opens, so start-up never waits for
+        // them and the menu at rest holds no database.
+        records = std::make_unique<suite::tavomi::RecordWriter>(suite::tavomi::recordsPath(), nullptr,
+                                                                suite::tavomi::RecordWriter::Opening::WhenNeeded);
         QObject::connect(records.get(), &suite::tavomi::RecordWriter::trouble, &app,
                          [&services](const QString& message) {
                              services.dialogs.message(message, QStringLiteral("타자 기록"), suite::Dialogs::Buttons::Ok,

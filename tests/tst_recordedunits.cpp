@@ -66,10 +66,11 @@ private slots:
         setProgramFolder(qEnvironmentVariable("SUITE_DIR"));
         QFile::remove(path());
         fakes = std::make_unique<test::FakeServices>();
-        writer = std::make_unique<RecordWriter>(path(), [this] { return stamp; });
+        writer = std::make_unique<RecordWriter>(path(), [this] { return stamp; }, RecordWriter::Opening::WhenNeeded);
         menu = std::make_unique<mumain>(fakes->services, createScreen, QSize(1024, 768), writer.get());
         menu->showMenu();
         QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+        QVERIFY(!QFile::exists(path()));  // the menu at rest leaves the records alone
     }
     void cleanup()
     {
@@ -78,6 +79,15 @@ private slots:
         fakes.reset();
         for (const QString& f : {path(), path() + "-wal", path() + "-shm"})
             QFile::remove(f);
+    }
+
+    // The first mode opened asks for the records: the file is made while the mode is in use, before
+    // its first unit.
+    void theFileOpensWithTheFirstMode()
+    {
+        QVERIFY(open<QWidget>(Screen::Form6));
+        QTRY_VERIFY(QFile::exists(path()));
+        QVERIFY(stored().empty());
     }
 
     // Each line judged is a unit: its speed as the drill shows it, how right it was against the

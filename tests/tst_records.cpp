@@ -609,6 +609,55 @@ private slots:
         QTRY_COMPARE(again.keyTotals(), (std::vector<KeyCount>{{{"t", true}, 4, 4}}));
     }
 
+    // Opened when needed, the writer leaves the file alone until a unit, the totals or prepare()
+    // ask for it; ended before that, it never opens it.
+    void writerOpensWhenNeeded_data()
+    {
+        QTest::addColumn<QString>("ask");
+        QTest::newRow("nothing") << QString();
+        QTest::newRow("prepare") << QStringLiteral("prepare");
+        QTest::newRow("totals") << QStringLiteral("totals");
+        QTest::newRow("unit") << QStringLiteral("unit");
+    }
+    void writerOpensWhenNeeded()
+    {
+        QFETCH(QString, ask);
+        const QString path = file(QStringLiteral("needed-%1.sqlite").arg(ask));
+        {
+            RecordWriter earlier(path);
+            PracticeRecord r = at(Practice::War, "2026-03-03 10:00:00");
+            r.keys = {{{"k", false}, 3, 1}};
+            earlier.record(r);
+        }
+        const QString fresh = file(QStringLiteral("needed-fresh-%1.sqlite").arg(ask));
+        {
+            RecordWriter writer(path, nullptr, RecordWriter::Opening::WhenNeeded);
+            RecordWriter untouched(fresh, nullptr, RecordWriter::Opening::WhenNeeded);
+            if (ask == u"prepare") {
+                writer.prepare();
+                untouched.prepare();
+            } else if (ask == u"totals") {
+                writer.keyTotals();
+                untouched.keyTotals();
+            } else if (ask == u"unit") {
+                writer.record(at(Practice::War, "2026-03-04 10:00:00"));
+                untouched.record(at(Practice::War, "2026-03-04 10:00:00"));
+                writer.flush();
+                untouched.flush();
+            }
+            if (!ask.isEmpty()) {
+                // The totals kept in the file join this run's once it is open.
+                QTRY_VERIFY(!writer.keyTotals().empty());
+                QCOMPARE(writer.keyTotals(), (std::vector<KeyCount>{{{"k", false}, 3, 1}}));
+                QTRY_VERIFY(QFile::exists(fresh));
+            }
+        }
+        QCOMPARE(QFile::exists(fresh), !ask.isEmpty());
+        RecordStore store;
+        QCOMPARE(store.open(path, true), RecordStore::Opened::Ready);
+        QCOMPARE(store.count(), ask == u"unit" ? 2 : 1);
+    }
+
     // A file that can't be made: every unit is dropped, and the user is told once.
     void writerThatCannotOpen()
     {

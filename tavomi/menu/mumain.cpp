@@ -263,6 +263,8 @@ ModeScreen* mumain::openScreen(Screen screen)
 {
     QPointer<ModeScreen>& slot = opened_[static_cast<size_t>(screen)];
     if (!slot) {
+        if (records_)
+            records_->prepare();  // every mode records; its file opens while the screen is built
         slot = factory_(screen, *this);
         if (!slot)
             return nullptr;

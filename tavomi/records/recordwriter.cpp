@@ -11,8 +11,9 @@ namespace suite::tavomi {
 
 QString recordsPath() { return writablePath(QStringLiteral("\\records.sqlite")); }
 
-RecordWriter::RecordWriter(const QString& path, std::function<QDateTime()> now)
-    : path_(path), now_(now ? std::move(now) : [] { return QDateTime::currentDateTime(); })
+RecordWriter::RecordWriter(const QString& path, std::function<QDateTime()> now, Opening opening)
+    : path_(path), now_(now ? std::move(now) : [] { return QDateTime::currentDateTime(); }),
+      wanted_(opening == Opening::AtOnce)
 {
     thread_ = std::thread([this] { run(); });
 }
@@ -43,12 +44,25 @@ void RecordWriter::record(PracticeRecord record)
         }
         queue_.push_back(std::move(record));
         ++handedOver_;
+        wanted_ = true;
+    }
+    wake_.notify_one();
+}
+
+void RecordWriter::prepare() const
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (wanted_)
+            return;
+        wanted_ = true;
     }
     wake_.notify_one();
 }
 
 std::vector<KeyCount> RecordWriter::keyTotals() const
 {
+    prepare();
     std::lock_guard lock(mutex_);
     std::vector<KeyCount> out;
     out.reserve(totals_.size());
@@ -79,6 +93,12 @@ void RecordWriter::tell(const QString& text)
 
 void RecordWriter::run()
 {
+    {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return wanted_ || stopping_; });
+        if (!wanted_)
+            return;  // ended before anything asked for the file: nothing to write
+    }
     RecordStore store;
     const RecordStore::Opened opened = store.open(path_);
     if (opened == RecordStore::Opened::Replaced)

@@ -20,15 +20,25 @@ QString recordsPath();
 // thread of the writer's own opens the database (so start-up never waits for it), then writes
 // each unit in a transaction of its own as soon as it comes. A unit still queued when the
 // program is killed is the one lost.
+//
+// Opened WhenNeeded, the thread waits for the first unit, keyTotals() or prepare() before it
+// opens the file: a program resting at its menu holds neither SQLite nor the file (about 1.3 MB).
 class RecordWriter : public QObject, public Recorder {
     Q_OBJECT
 public:
+    enum class Opening { AtOnce, WhenNeeded };
+
     // now stamps the units that come without a time; the present by default.
-    explicit RecordWriter(const QString& path, std::function<QDateTime()> now = {});
+    explicit RecordWriter(const QString& path, std::function<QDateTime()> now = {},
+                          Opening opening = Opening::AtOnce);
     ~RecordWriter() override;  // writes what is queued first
 
     void record(PracticeRecord record) override;
+    // What this run has recorded, and once the file is open what it held; asks for the file.
     std::vector<KeyCount> keyTotals() const override;
+    // Opens the file in the background now, if it is not open yet: a screen that will record or
+    // ask for the totals says so when it opens, so they are there by the time it needs them.
+    void prepare() const;
 
     QString path() const { return path_; }
     // Returns once every unit handed over so far has been written, or given up.
@@ -49,7 +59,7 @@ private:
     QString path_;
     std::function<QDateTime()> now_;
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
+    mutable std::condition_variable wake_;
     std::condition_variable written_;
     std::deque<PracticeRecord> queue_;
     std::map<KeyStroke, KeyCount> totals_;
@@ -57,6 +67,7 @@ private:
     qint64 done_ = 0;
     bool stopping_ = false;
     bool working_ = true;
+    mutable bool wanted_ = true;  // the file is to be opened
     std::thread thread_;
 };
 
