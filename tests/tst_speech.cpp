@@ -140,6 +140,7 @@ private slots:
         QVERIFY(speech.isSpeaking());
         QTRY_VERIFY_WITH_TIMEOUT(!speech.isSpeaking(), ms);
         QVERIFY(clock.elapsed() < ms * 3 / 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!speech.holdsSamples(), 2000);  // the samples go once it has sounded
     }
 
     void hushStops()

@@ -6,7 +6,15 @@
 
 namespace suite {
 
-EspeakSpeech::EspeakSpeech(SdlSound& sound) : mixer_(sound.mixer()) {}
+namespace {
+constexpr int LookAgainMs = 250;
+}
+
+EspeakSpeech::EspeakSpeech(SdlSound& sound) : mixer_(sound.mixer())
+{
+    release_.setSingleShot(true);
+    QObject::connect(&release_, &QTimer::timeout, [this] { releaseWhenDone(); });
+}
 
 EspeakSpeech::~EspeakSpeech() = default;
 
@@ -24,6 +32,7 @@ int EspeakSpeech::say(const QString& text, int languageId)
         if (!pcm_.empty()) {
             voice_.reset(Mix_QuickLoad_RAW(pcm_.data(), static_cast<Uint32>(pcm_.size())));
             voice_.play();
+            release_.start(ms + LookAgainMs);  // a few hundred kilobytes a sentence: not kept at rest
         }
     }
     return ms;
@@ -31,8 +40,18 @@ int EspeakSpeech::say(const QString& text, int languageId)
 
 void EspeakSpeech::hush()
 {
+    release_.stop();
     voice_.reset();
-    pcm_.clear();
+    pcm_ = {};
+}
+
+// The device may start a little late: the samples go once the channel has stopped.
+void EspeakSpeech::releaseWhenDone()
+{
+    if (voice_.isPlaying())
+        release_.start(LookAgainMs);
+    else
+        hush();
 }
 
 }  // namespace suite

@@ -2,6 +2,7 @@
 #include "shared/core/speech.h"
 #include "shared/services/audio/chunkvoice.h"
 
+#include <QTimer>
 #include <SDL.h>
 
 #include <memory>
@@ -24,10 +25,14 @@ public:
     void hush() override;
 
     bool isSpeaking() const { return voice_.isPlaying(); }
+    bool holdsSamples() const { return !pcm_.empty(); }
 
 private:
+    void releaseWhenDone();
+
     std::shared_ptr<LazyMixer> mixer_;
-    std::vector<Uint8> pcm_;  // the playing chunk's samples, kept until the next say or hush
+    std::vector<Uint8> pcm_;  // the playing chunk's samples, freed once it has sounded
+    QTimer release_;          // looks again a little after the utterance's end
     ChunkVoice voice_;        // after pcm_: freed before it
 };
 
