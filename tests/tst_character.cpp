@@ -1,3 +1,4 @@
+#include "shared/services/character/characterview.h"
 #include "shared/services/character/characterwindow.h"
 #include "shared/services/character/clips.h"
 #include "shared/services/character/figure.h"
@@ -386,6 +387,24 @@ private slots:
         paste.drawImage(eyes.topLeft(), open, eyes);
         paste.end();
         QCOMPARE(outside, open);
+    }
+
+    // A gesture is drawn anew each time it plays, so each play brings new pairs of frames: the
+    // view forgets the pairs now and then instead of gathering them for as long as it runs.
+    void theViewForgetsOldFramePairs()
+    {
+        CharacterView view;
+        FrameCache frames;
+        const Frame rest = frames.frame("Rest", 0);
+        const Frame shut = frames.frame("Blink", 1);
+        qsizetype most = 0;
+        for (int i = 0; i < 3 * CharacterView::MaxChanges; ++i) {
+            const Frame& base = i % 2 ? shut : rest;
+            view.setFrame(Frame{base.image.copy(), base.shape});  // a frame drawn anew: a new key
+            most = std::max(most, view.rememberedChanges());
+        }
+        QVERIFY(most > CharacterView::MaxChanges / 2);  // pairs are remembered...
+        QVERIFY(most <= CharacterView::MaxChanges);     // ...up to a bound
     }
 
     // The frames of the character's own clips are kept: shown again after any gesture, they are

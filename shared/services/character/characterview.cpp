@@ -39,6 +39,10 @@ void CharacterView::setFrame(const Frame& frame)
     const auto pair = std::pair(frame_.image.cacheKey(), frame.image.cacheKey());
     auto it = changes_.find(pair);
     if (it == changes_.end()) {
+        // A gesture's frames are drawn anew each time it plays, under new keys: the pairs seen
+        // are forgotten now and then, so a clock running for weeks does not gather them.
+        if (changes_.size() >= MaxChanges)
+            changes_.clear();
         // In the window's own pixels: the frames may be drawn at a scaled screen's ratio.
         const QRect changed = changedRect(frame_.image, frame.image);
         const qreal r = frame.image.devicePixelRatio();

@@ -19,6 +19,9 @@ public:
     CharacterView();
 
     void setFrame(const Frame& frame);  // repaints what changed, and reshapes when the silhouette did
+    // The differences between frames shown one after the other, each pair worked out once.
+    static constexpr qsizetype MaxChanges = 1024;
+    qsizetype rememberedChanges() const { return changes_.size(); }
 
 signals:
     void clicked(int button, int shift, QPoint global);  // button: 1 left, 2 right
