@@ -173,13 +173,17 @@ private slots:
     // after it stay whole.
     void hugeNameIsCutAndTheRestStays()
     {
-        QByteArray bytes = "\"" + QByteArray(100 * 1024 * 1024, 'x') + "\",99\r\n";
-        bytes += fixtureBytes(QStringLiteral("full.txt")).split('\n').mid(1).join('\n');
         {
+            // Written a megabyte at a time, never held whole.
             QFile file(folder.filePath(QStringLiteral("xkwk.txt")));
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("\"") == 1);
+            const QByteArray megabyte(1024 * 1024, 'x');
+            for (int i = 0; i < 100; ++i)
+                QVERIFY(file.write(megabyte) == megabyte.size());
+            const QByteArray rest = "\",99\r\n" + fixtureBytes(QStringLiteral("full.txt")).split('\n').mid(1).join('\n');
+            QVERIFY(file.write(rest) == rest.size());
+            QCOMPARE(file.size(), 1 + 100 * megabyte.size() + rest.size());
         }
-        bytes.clear();
         ScoreTable expected = fullTable();
         expected[0] = {QString(MaxNameLength, u'x'), 0};
         QCOMPARE(readScoreTable(Table), expected);

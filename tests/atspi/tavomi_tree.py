@@ -26,7 +26,7 @@ def application(name, seconds):
         for app in desktop:
             if app is not None and app.name == name:
                 return app
-        time.sleep(0.3)
+        time.sleep(0.1)
     return None
 
 
@@ -46,7 +46,7 @@ def window(app, title, seconds):
             w = app.getChildAtIndex(i)
             if w is not None and w.name == title and w.getState().contains(pyatspi.STATE_SHOWING):
                 return w
-        time.sleep(0.3)
+        time.sleep(0.1)
     return None
 
 
@@ -113,20 +113,25 @@ def main():
 
     changes = []
 
+    def counts():
+        return {c for c in changes if c.strip().isdigit()}
+
     def changed(event):
         try:
             if event.source.getRole() == pyatspi.ROLE_LABEL:
                 changes.append(event.source.name)
         except Exception:  # a label gone meanwhile
             pass
+        # Two values of the time left are the change looked for: no need to listen on.
+        if len(counts()) >= 2:
+            pyatspi.Registry.stop()
 
     pyatspi.Registry.registerEventListener(changed, "object:property-change:accessible-name")
     GLib.timeout_add(300, lambda: press(controls["GO"]) and False)
-    GLib.timeout_add(4500, lambda: pyatspi.Registry.stop() or False)
+    GLib.timeout_add(10000, lambda: pyatspi.Registry.stop() or False)
     pyatspi.Registry.start()
     print("caption changes seen:", changes)
-    counts = [c for c in changes if c.strip().isdigit()]
-    if len(set(counts)) < 2:
+    if len(counts()) < 2:
         print("the time left was not seen changing")
         return 1
     return 0

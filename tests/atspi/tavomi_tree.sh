@@ -41,7 +41,13 @@ export SDL_AUDIODRIVER=dummy LAUNCHER=$launcher SUITE=$suite HERE=$here PYTHON=$
 dbus-run-session -- bash -c '
     "$LAUNCHER" --launch-immediately >/dev/null 2>&1 &
     bus=$!
-    sleep 1
+    # Tavomi looks for the accessibility bus as it starts: it is there once its launcher owns
+    # its name on the session bus (10 s at most).
+    for _ in $(seq 200); do
+        [ "$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+              org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | tr -d " ")" = booleantrue ] && break
+        sleep 0.05
+    done
     "$SUITE/Tavomi" >"$XDG_RUNTIME_DIR/tavomi.log" 2>&1 &
     tavomi=$!
     "$PYTHON" "$HERE/tavomi_tree.py"

@@ -38,15 +38,29 @@ for entry in tavomi kairel portavo; do
   command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$file")
   [ -x "$prefix/bin/$command" ] || fail "$entry.desktop starts '$command', not a program of bin/"
   icon=$(sed -n 's/^Icon=//p' "$file")
+  pngs=()
   for n in 16 32 48 64 128 256; do
     png="$prefix/share/icons/hicolor/${n}x${n}/apps/$icon.png"
     if [ ! -f "$png" ]; then fail "no ${n}x${n} icon $icon"; continue; fi
-    size=$(identify -format '%m %wx%h' "$png" 2>/dev/null)
+    pngs+=("$png")
+  done
+  # Each icon's format and size, and its opacity in a corner and in the middle, read by one
+  # identify for all sizes: "path|PNG 16x16|0 1" a line (none for a file it cannot read).
+  declare -A seen=()
+  if [ ${#pngs[@]} -gt 0 ]; then
+    while IFS='|' read -r png size alpha; do
+      seen[$png]="$size|$alpha"
+    done < <(identify -format '%i|%m %wx%h|%[fx:p{0,0}.a] %[fx:p{w/2,h/2}.a]\n' "${pngs[@]}" 2>/dev/null)
+  fi
+  for png in "${pngs[@]}"; do
+    n=$(basename "$(dirname "$(dirname "$png")")"); n=${n%%x*}
+    size=${seen[$png]:-}; size=${size%%|*}
+    alpha=${seen[$png]:-}; alpha=${alpha#*|}
     [ "$size" = "PNG ${n}x${n}" ] || fail "$png is '$size', not a PNG of ${n}x${n}"
     # See-through around the rounded tile, drawn in the middle.
-    alpha=$(identify -format '%[fx:p{0,0}.a] %[fx:p{w/2,h/2}.a]' "$png" 2>/dev/null)
     [ "$alpha" = "0 1" ] || fail "$png: corner and middle opacity '$alpha', not '0 1'"
   done
+  unset seen
 done
 
 # The AppStream description, and the entry it launches.

@@ -29,8 +29,17 @@ export WAYLAND_DISPLAY=suite-test
 free=90
 while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
 
-micros() { echo "${EPOCHREALTIME/./}"; }
 drawn() { grep -Eq -- '-> wl_surface@[0-9]+\.attach\(wl_buffer@' "$1"; }
+# Past its start: a window drawn, and for Tavomi the main menu its splash hands over to, set up
+# and drawn after the splash.
+started_up() {
+    case $1 in
+        Tavomi) awk '/-> xdg_toplevel@[0-9]+\.set_title\("타자 프로그램"\)/ { menu = 1 }
+                     menu && /-> wl_surface@[0-9]+\.attach\(wl_buffer@/ { drawn = 1; exit }
+                     END { exit !drawn }' "$2" ;;
+        *) drawn "$2" ;;
+    esac
+}
 alive() { kill -0 "$1" 2>/dev/null; }
 failed=0
 
@@ -39,7 +48,6 @@ failed=0
 # hands the compositor its first drawn window.
 for display in "" ":$free"; do
     names=() started=() logs=()
-    begun=$(micros)
     for program in Portavo Kairel Tavomi; do
         log=$runtime/$program$display.log
         DISPLAY=$display WAYLAND_DEBUG=client "$suite/$program" >"$log" 2>&1 &
@@ -47,20 +55,21 @@ for display in "" ":$free"; do
         names+=("$program") started+=($!) logs+=("$log")
     done
 
-    # Until every program has drawn its window or ended, for 30 s at most.
+    # Until every program is past its start (Tavomi's splash, 2.5 s, and the menu it hands over
+    # to drawn) or has ended, for 30 s at most; however long a busy machine takes to get there.
     seen=()
     deadline=$((SECONDS + 30))
     while [ $SECONDS -lt $deadline ]; do
         waiting=0
         for i in "${!started[@]}"; do
             [ -n "${seen[$i]:-}" ] && continue
-            if drawn "${logs[$i]}" || ! alive "${started[$i]}"; then seen[$i]=1; else waiting=1; fi
+            if started_up "${names[$i]}" "${logs[$i]}" || ! alive "${started[$i]}"; then seen[$i]=1; else waiting=1; fi
         done
         [ $waiting = 0 ] && break
         sleep 0.05
     done
-    # And running 5 s after the start, past Tavomi's splash (2.5 s) and the menu it hands over to.
-    while [ $(($(micros) - begun)) -lt 5000000 ]; do sleep 0.05; done
+    # And still running a second later, with the windows they showed.
+    sleep 1
 
     for i in "${!started[@]}"; do
         program=${names[$i]} log=${logs[$i]} pid=${started[$i]}
@@ -72,6 +81,7 @@ for display in "" ":$free"; do
             problems+=("ended with status $status")
         fi
         drawn "$log" || problems+=("showed no window within 30 s")
+        drawn "$log" && ! started_up "$program" "$log" && problems+=("drew no main menu within 30 s")
         said=$(grep -c "Wayland로 바로 실행합니다" "$log" || true)
         [ "$said" = 1 ] || problems+=("said the Wayland note $said times")
         if grep -Eiq "could not (load|connect)|cannot open display|Segmentation" "$log"; then
