@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QWindow>
 
 namespace suite::portavo {
 namespace {
@@ -42,6 +44,20 @@ QCheckBox* checkBox(QWidget* parent, const QRect& place, const QString& tip)
     box->setStyleSheet(QStringLiteral("QCheckBox { spacing: 0; } QCheckBox::indicator { width: 11px; height: 11px; }"));
     box->setToolTip(tip);
     return box;
+}
+
+// A Wayland compositor stacks a newer window over an older one, and no client may raise its
+// own: the notice, up first, would lie under the launcher until the user found it. Made the
+// launcher's child, it stays above it. An X window manager raises it when asked, as it is.
+void keepAbove(QWidget& notice, QWidget& launcher)
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !notice.windowHandle()
+        || !launcher.windowHandle())
+        return;
+    // The compositor reads the parent when a window is mapped: the notice comes again as a child.
+    notice.hide();
+    notice.windowHandle()->setTransientParent(launcher.windowHandle());
+    notice.show();
 }
 
 }  // namespace
@@ -127,6 +143,7 @@ Form1::Form1(Dialogs& dialogs, Programs& programs, TranslucentWindow::ScreenGrab
         if (form2_ && form2_->isVisible()) {
             connect(form2_, &Form2::unloaded, this, &Form1::noticeGone);
             form2_->liesOver(this);
+            keepAbove(*form2_, *this);
             form2_->raise();
             form2_->activateWindow();
         } else {
