@@ -13,7 +13,6 @@
 #include "tavomi/drills/passages.h"
 #include "tavomi/race/form9.h"
 #include "tavomi/records/recordstore.h"
-#include "tavomi/records/recordswindow.h"
 #include "tavomi/records/recordwriter.h"
 #include "tavomi/war/form7.h"
 #include "tavomi/wordcatch/form8.h"
@@ -50,6 +49,15 @@ class TestRecordedUnits : public QObject {
     {
         auto* form = qobject_cast<Form*>(menu->openScreen(screen));
         return form && QTest::qWaitForWindowExposed(form) ? form : nullptr;
+    }
+
+    // The records windows shown; by class name: the window's library has its own copy of the class.
+    static int recordsWindows()
+    {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->inherits("suite::tavomi::RecordsWindow") && w->isVisible() ? 1 : 0;
+        return n;
     }
 
     static int errorsOf(const PracticeRecord& r, const KeyStroke& key)
@@ -340,20 +348,31 @@ private slots:
     void recordsWindowOpens()
     {
         QFETCH(bool, fromCharacter);
-        const auto windows = [] {
-            int n = 0;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                n += qobject_cast<RecordsWindow*>(w) && w->isVisible() ? 1 : 0;
-            return n;
-        };
-        QCOMPARE(windows(), 0);
+        QCOMPARE(recordsWindows(), 0);
         for (int twice = 0; twice < 2; ++twice) {
             if (fromCharacter)
                 menu->form2()->murecords->trigger();
             else
                 test::clickAt(menu.get(), places::Mumain::Label15);
         }
-        QTRY_COMPARE(windows(), 1);
+        QTRY_COMPARE(recordsWindows(), 1);
+        QVERIFY(fakes->dialogs.messages.empty());
+    }
+
+    // The window comes from a library of its own in the program folder: without it, the user is
+    // told so, and nothing else changes.
+    void recordsWindowWithoutItsLibrary()
+    {
+        QTemporaryDir bare;
+        setProgramFolder(bare.path());
+        test::clickAt(menu.get(), places::Mumain::Label15);
+        setProgramFolder(qEnvironmentVariable("SUITE_DIR"));
+        QCOMPARE(recordsWindows(), 0);
+        QCOMPARE(fakes->dialogs.messages.size(), 1);
+        QVERIFY(fakes->dialogs.messages[0].text.contains(u"타자 기록 창을 열 수 없습니다"_qs));
+        QVERIFY(!menu->recordsWindow());
+        test::clickAt(menu.get(), places::Mumain::Label15);  // with it, the window opens
+        QTRY_COMPARE(recordsWindows(), 1);
     }
 };
 

@@ -7,7 +7,7 @@
 #include "shared/core/raiseonpress.h"
 #include "shared/core/screenwindow.h"
 #include "shared/core/twips.h"
-#include "tavomi/records/recordswindow.h"
+#include "tavomi/records/recordswindowloader.h"
 #include "tavomi/screen/modescreen.h"
 
 #include <QApplication>
@@ -385,7 +385,9 @@ void mumain::Label15Click()
     if (!recordsWindow_) {
         if (records_)
             records_->flush();  // the unit just finished is in the charts too
-        auto* window = new RecordsWindow(records_ ? records_->path() : QString(), services_.dialogs);
+        QWidget* window = newRecordsWindow(records_ ? records_->path() : QString(), services_.dialogs);
+        if (!window)
+            return;
         window->setAttribute(Qt::WA_DeleteOnClose);
         recordsWindow_ = window;
     }

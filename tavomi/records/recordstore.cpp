@@ -28,10 +28,12 @@ constexpr int SqliteLocked = 6;
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteNotADatabase = 26;
 
+// Unique in the process: the records window's library has a copy of this code, and of the
+// counter, of its own; the counter's address tells the copies apart.
 QString newConnectionName()
 {
     static QAtomicInt next;
-    return QStringLiteral("tavomi-records-%1").arg(next.fetchAndAddRelaxed(1));
+    return QStringLiteral("tavomi-records-%1-%2").arg(quintptr(&next), 0, 16).arg(next.fetchAndAddRelaxed(1));
 }
 
 // The first schema: a row for every unit.

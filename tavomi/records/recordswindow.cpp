@@ -152,7 +152,8 @@ void KeyboardHeat::paintEvent(QPaintEvent*)
     }
 }
 
-RecordsWindow::RecordsWindow(const QString& databasePath, Dialogs& dialogs, QWidget* parent)
+RecordsWindow::RecordsWindow(const QString& databasePath, Dialogs& dialogs, KeyboardLayout keyboardLayout,
+                             QWidget* parent)
     : QWidget(parent), path_(databasePath), dialogs_(dialogs), store_(std::make_unique<RecordStore>())
 {
     setWindowTitle(QStringLiteral("타자 기록"));
@@ -187,7 +188,7 @@ RecordsWindow::RecordsWindow(const QString& databasePath, Dialogs& dialogs, QWid
         tabs->addTab(chartPages_[size_t(tab)],
                      tab < ChartTabs - 1 ? practiceName(Practice(tab)) : QStringLiteral("게임"));
     }
-    tabs->addTab(keysTab(), QStringLiteral("약한 자판"));
+    tabs->addTab(keysTab(keyboardLayout), QStringLiteral("약한 자판"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -260,14 +261,14 @@ void RecordsWindow::buildTab(int index)
         showChart(practice, measure);
 }
 
-QWidget* RecordsWindow::keysTab()
+QWidget* RecordsWindow::keysTab(KeyboardLayout keyboardLayout)
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     auto* title = new QLabel(QStringLiteral("자판마다 틀린 비율 (지금까지의 모든 기록)"));
     title->setFont(uiFont(10.5, true));
     keyboard = new KeyboardHeat;
-    keyboard->setLayout(savedKeyboardLayout());
+    keyboard->setLayout(keyboardLayout);
     weakKeys = new QLabel;
     weakKeys->setFont(uiFont(11));
     weakKeys->setTextFormat(Qt::PlainText);

@@ -50,7 +50,9 @@ private:
 class RecordsWindow : public QWidget {
     Q_OBJECT
 public:
-    RecordsWindow(const QString& databasePath, Dialogs& dialogs, QWidget* parent = nullptr);
+    // keyboardLayout: the typist's, which the keyboard's keys are labelled with.
+    RecordsWindow(const QString& databasePath, Dialogs& dialogs,
+                  KeyboardLayout keyboardLayout = KeyboardLayout::TwoSet, QWidget* parent = nullptr);
     ~RecordsWindow() override;
 
     void setSpan(Span span);  // the charts again for these days
@@ -72,7 +74,7 @@ private:
     void showChart(Practice practice, Measure measure);
     // The chart tabs are built when first shown: the window paints sooner.
     void buildTab(int index);
-    QWidget* keysTab();
+    QWidget* keysTab(KeyboardLayout keyboardLayout);
     QChartView* newChart(Practice practice, Measure measure);
 
     QString path_;

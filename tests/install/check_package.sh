@@ -42,6 +42,8 @@ while IFS= read -r -d '' elf; do
 done < <(find "$tree" -type f -print0 | xargs -0 file -0 | awk -F '\0' '/ELF/ {printf "%s\0", $1}')
 [ -f "$suite/libsuite_audio.so" ] || fail "no audio module in the program folder"
 [ ! -x "$suite/libsuite_audio.so" ] || fail "the audio module is executable"
+[ -f "$suite/libtavomi_records_window.so" ] || fail "no records window library in the program folder"
+[ ! -x "$suite/libtavomi_records_window.so" ] || fail "the records window library is executable"
 
 for program in Tavomi Kairel Portavo; do
   [ -x "$suite/$program" ] || fail "$program is not an executable in the program folder"
