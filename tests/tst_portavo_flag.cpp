@@ -9,25 +9,98 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <memory>
 
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace suite;
 using suite::portavo::FlagFile;
 
-// A filled disk of a child's own, for an ordinary user: QtTest's watchdog is a second thread of
-// this process, and only a process of one thread may make a user namespace (where it is root and
-// may mount). The child maps this user to that root, mounts a small disk, fills it and tries the
-// flag there; it hands back what the flag file says, with " / written" or " / left behind" when
-// the write went through or left its trial copy. Null when no namespace can be made here.
-QString fullDiskInAChild(const QString& disk)
+namespace {
+
+// A small disk of the process's own, filled to the last block, in a mount namespace of its own
+// so it never shows outside. Root mounts it as it is; an ordinary user first maps itself to root
+// in a user namespace of its own (only a process of one thread may make one).
+bool mountFullDisk(const QString& disk)
+{
+    const auto put = [](const char* path, const QByteArray& text) {
+        QFile file(QString::fromLatin1(path));
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush();
+    };
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (uid == 0 ? ::unshare(CLONE_NEWNS) != 0
+                 : ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !put("/proc/self/setgroups", "deny")
+                       || !put("/proc/self/uid_map", "0 " + QByteArray::number(uint(uid)) + " 1")
+                       || !put("/proc/self/gid_map", "0 " + QByteArray::number(uint(gid)) + " 1"))
+        return false;
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+        || ::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=16k") != 0)
+        return false;
+    QFile fill(disk + QStringLiteral("/fill"));
+    if (!fill.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray block(4096, 'x');
+    while (fill.write(block) == block.size() && fill.flush()) {
+    }
+    return true;
+}
+
+// Where no disk may be mounted: the kernel answers every write but to `keep` and stderr as a
+// full disk does, with ENOSPC (a seccomp filter, which any process may set on itself).
+bool refuseWritesAsAFullDisk(int keep)
+{
+#if defined(__x86_64__)
+    constexpr __u32 arch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr __u32 arch = AUDIT_ARCH_AARCH64;
+#else
+    return false;
+#endif
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_write, 4, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_pwrite64, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_writev, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_pwritev, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __u32(keep), 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, STDERR_FILENO, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSPC),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+           && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+}  // namespace
+
+// The flag written onto a full disk, in a child process: QtTest's watchdog is a second thread of
+// this process, and the namespaces and the filter stay with the child. The child fills a small
+// disk of its own where it may mount one, else has the kernel refuse its writes as a full disk
+// does; it tries the flag there and hands back what the flag file says, with " / written" or
+// " / left behind" when the write went through or left its trial copy. Null when the child could
+// do neither. mayMount false goes straight to the refused writes.
+QString fullDiskInAChild(const QString& disk, bool mayMount)
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
@@ -35,29 +108,14 @@ QString fullDiskInAChild(const QString& disk)
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeEnds[0]);
-        const uid_t uid = ::geteuid();
-        const gid_t gid = ::getegid();
-        const auto put = [](const char* path, const QByteArray& text) {
-            QFile file(QString::fromLatin1(path));
-            return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush();
-        };
-        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !put("/proc/self/setgroups", "deny")
-            || !put("/proc/self/uid_map", "0 " + QByteArray::number(uint(uid)) + " 1")
-            || !put("/proc/self/gid_map", "0 " + QByteArray::number(uint(gid)) + " 1")
-            || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-            || ::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=16k") != 0)
+        const bool mounted = mayMount && mountFullDisk(disk);
+        if (!mounted && !refuseWritesAsAFullDisk(pipeEnds[1]))
             ::_exit(77);
-        QFile fill(disk + QStringLiteral("/fill"));
-        if (!fill.open(QIODevice::WriteOnly))
-            ::_exit(1);
-        const QByteArray block(4096, 'x');
-        while (fill.write(block) == block.size() && fill.flush()) {
-        }
-        fill.close();
         setProgramFolder(disk);
         QByteArray said = FlagFile().write(FlagFile::Installed) ? QByteArray(" / written") : QByteArray();
         said.prepend(FlagFile().whyNotWritten().toUtf8());
-        if (QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot) != QStringList{"fill"})
+        if (QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+            != (mounted ? QStringList{"fill"} : QStringList{}))
             said += " / left behind";
         const bool sent = ::write(pipeEnds[1], said.constData(), size_t(said.size())) == said.size();
         ::_exit(sent ? 0 : 1);
@@ -199,6 +257,7 @@ private slots:
         // the home closed as well, that is the folder the message names.
         QTest::newRow("a folder closed to this user") << "closed folder" << "data/tavomi-suite 이(가) 없고 만들 수도 없습니다";
         QTest::newRow("a full disk") << "full disk" << "디스크에 빈 자리가 없습니다";
+        QTest::newRow("writes refused as by a full disk") << "refused writes" << "디스크에 빈 자리가 없습니다";
     }
 
     void aFailedWriteSaysWhy()
@@ -207,11 +266,6 @@ private slots:
         QFETCH(QString, reason);
         const auto restore = qScopeGuard([this] { setProgramFolder(folder_.path()); });
         QTemporaryDir disk;
-        bool mounted = false;
-        const auto unmount = qScopeGuard([&] {
-            if (mounted)
-                ::umount(QFile::encodeName(disk.path()).constData());
-        });
         std::function<void()> restoreData = [] {};
         const auto restoreDataAtEnd = qScopeGuard([&] { restoreData(); });
         std::unique_ptr<testing::UnwritableFolder> closed;
@@ -233,35 +287,16 @@ private slots:
             if (!closed->whyNot().isEmpty())
                 QFAIL(qPrintable(QStringLiteral("no unwritable folder to test with: ") + closed->whyNot()));
         } else {
-            // A small disk of this test's own, filled to the last block, in a mount namespace of its
-            // own so it never shows outside the test.
-            if (::geteuid() != 0) {
-                const QString said = fullDiskInAChild(disk.path());
-                if (said.isNull())
-                    QSKIP("no disk of the test's own to fill: neither root nor a user namespace may mount here");
-                QVERIFY2(said.contains(reason) && !said.contains(QStringLiteral(" / ")), qPrintable(said));
-                return;
-            }
-            if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-                || ::mount("tmpfs", QFile::encodeName(disk.path()).constData(), "tmpfs", 0, "size=16k") != 0)
-                QSKIP("no disk of the test's own to fill");
-            mounted = true;
-            QFile fill(disk.filePath(QStringLiteral("fill")));
-            QVERIFY(fill.open(QIODevice::WriteOnly));
-            const QByteArray block(4096, 'x');
-            while (fill.write(block) == block.size() && fill.flush()) {
-            }
-            fill.close();
-            setProgramFolder(disk.path());
+            const QString said = fullDiskInAChild(disk.path(), blocker == QLatin1String("full disk"));
+            if (said.isNull())
+                QFAIL("no full disk to test with: the child could neither mount a disk nor filter its writes");
+            QVERIFY2(said.contains(reason) && !said.contains(QStringLiteral(" / ")), qPrintable(said));
+            return;
         }
         QVERIFY(!FlagFile().write(FlagFile::Installed));
         const QString why = FlagFile().whyNotWritten();
         QVERIFY2(why.contains(reason), qPrintable(why));
         closed.reset();
-        if (blocker == QLatin1String("full disk")) {
-            QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                     QStringList{"fill"});  // the trial copy is gone too
-        }
     }
 
     // An installed copy, whose folder can't be written: the flag is read from the shipped file
