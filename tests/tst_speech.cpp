@@ -114,6 +114,26 @@ private slots:
         QVERIFY(aboutTheSame(crlf, broken));
     }
 
+    void lineBreaksBecomeSentenceEnds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("no break") << QStringLiteral("안녕 하세요") << QStringLiteral("안녕 하세요");
+        QTest::newRow("LF") << QStringLiteral("안녕\n하세요") << QStringLiteral("안녕. 하세요");
+        QTest::newRow("CR LF") << QStringLiteral("안녕\r\n하세요") << QStringLiteral("안녕. 하세요");
+        QTest::newRow("a run of breaks") << QStringLiteral("가\r\n\r\n\n나\r다")
+                                         << QStringLiteral("가. 나. 다");
+        QTest::newRow("at both ends") << QStringLiteral("\n가\n") << QStringLiteral(". 가. ");
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void lineBreaksBecomeSentenceEnds()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, spoken);
+        QCOMPARE(sentencesOnOneLine(text), spoken);
+    }
+
     void nothingToSay()
     {
         SdlSound sound;

@@ -2,8 +2,6 @@
 
 #include <espeak-ng/speak_lib.h>
 
-#include <QRegularExpression>
-
 namespace suite {
 
 namespace {
@@ -33,6 +31,25 @@ int espeakRate()
 
 }  // namespace
 
+// Each run of line breaks becomes ". ": espeak-ng pauses there as between sentences instead of
+// running the lines together. (A plain loop: a regular expression would bring PCRE2 and its
+// compiled pattern into every program that speaks.)
+QString sentencesOnOneLine(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    bool inBreak = false;
+    for (const QChar c : text) {
+        const bool lineBreak = c == u'\r' || c == u'\n';
+        if (lineBreak && !inBreak)
+            out += QStringLiteral(". ");
+        else if (!lineBreak)
+            out += c;
+        inBreak = lineBreak;
+    }
+    return out;
+}
+
 std::vector<int16_t> synthesizeSpeech(const QString& text, int languageId, int* sampleRate)
 {
     std::vector<int16_t> samples;
@@ -43,8 +60,7 @@ std::vector<int16_t> synthesizeSpeech(const QString& text, int languageId, int* 
     if (rate <= 0 || espeak_SetVoiceByName(languageId == kEnglish ? "en" : "ko") != EE_OK)
         return samples;
 
-    static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n]+"));
-    const QByteArray utf8 = QString(text).replace(lineBreaks, QStringLiteral(". ")).toUtf8();
+    const QByteArray utf8 = sentencesOnOneLine(text).toUtf8();
     if (espeak_Synth(utf8.constData(), static_cast<size_t>(utf8.size()) + 1, 0, POS_CHARACTER, 0,
                      espeakCHARS_UTF8, nullptr, &samples) != EE_OK
         || espeak_Synchronize() != EE_OK) {

@@ -11,4 +11,7 @@ namespace suite {
 // data is missing. Line breaks become pauses. Needs no audio device.
 std::vector<int16_t> synthesizeSpeech(const QString& text, int languageId, int* sampleRate);
 
+// The text as it is handed to espeak-ng: each run of line breaks (CR, LF) becomes ". ".
+QString sentencesOnOneLine(const QString& text);
+
 }  // namespace suite
