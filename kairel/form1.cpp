@@ -453,7 +453,7 @@ void Form1::announce(const QString& text, FormTimer* delay)
 void Form1::mutlrksdkfflackdClick()
 {
     if (!form5_) {
-        form5_ = new Form5(alarms_, grab_);
+        form5_ = new Form5(alarms_, services_.clock, grab_);
         connect(form5_, &Form5::unloaded, this, &Form1::giveKeyboardBack);
     }
     // Shown, it has the keyboard, so Escape closes it; then the keyboard goes back.

@@ -14,8 +14,10 @@ namespace suite::kairel {
 
 using Places = places::Aa;
 
-Form5::Form5(const AlarmSlots& alarms, ScreenGrab grab)
-    : TranslucentWindow(Places::Window.width(), Places::Window.height(), std::move(grab)), alarms_(alarms)
+Form5::Form5(const AlarmSlots& alarms, const Clock& clock, ScreenGrab grab)
+    : TranslucentWindow(Places::Window.width(), Places::Window.height(), std::move(grab)),
+      alarms_(alarms),
+      clock_(clock)
 {
     setWindowTitle(QStringLiteral("시간알림창"));
     setAccessibleName(QStringLiteral("시간알림창"));
@@ -31,6 +33,8 @@ Form5::Form5(const AlarmSlots& alarms, ScreenGrab grab)
         row->setFont(font);
         Label2[size_t(i)] = row;
     }
+    Hands = new ClockHands(Picture1);
+    Hands->setGeometry(twipsRect(Places::Face));
     Timer1 = new FormTimer(this, 1000, true);
     connect(Timer1, &FormTimer::tick, this, &Form5::Timer1Tick);
     loadPicture(QStringLiteral("\\image\\aa.bmp"));
@@ -63,6 +67,7 @@ void Form5::Timer1Tick()
         Label2[size_t(i)]->setText(line.isEmpty() ? QStringLiteral("예약된 정보가 없습니다") : line);
     }
     Label1->setText(QStringLiteral("일정 관리 창"));
+    Hands->setTime(clock_.now());
 }
 
 }  // namespace suite::kairel

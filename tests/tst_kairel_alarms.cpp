@@ -6,9 +6,11 @@
 #include "kairel/form1.h"
 #include "kairel/form3.h"
 #include "kairel/form5.h"
+#include "places/kairel_places.h"
 #include "shared/core/captionlabel.h"
 #include "shared/core/hangul/hangultextbox.h"
 #include "shared/core/text/programfolder.h"
+#include "shared/core/twips.h"
 #include "tests/support/clicks.h"
 #include "tests/support/fakes.h"
 #include "tests/tst_kairel_support.h"
@@ -462,6 +464,56 @@ private slots:
         QCOMPARE(form->form5(), schedule);
         QCOMPARE(schedule->Timer1->interval(), 1000);
         QVERIFY(schedule->Timer1->isEnabled());
+    }
+
+    void clockHandAngles_data()
+    {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<double>("hour");
+        QTest::addColumn<double>("minute");
+        QTest::newRow("noon") << QTime(12, 0, 0) << 0.0 << 0.0;
+        QTest::newRow("three") << QTime(3, 0, 0) << 90.0 << 0.0;
+        QTest::newRow("half past nine, evening") << QTime(21, 30, 0) << 285.0 << 180.0;
+        QTest::newRow("seconds move the minute hand") << QTime(11, 9, 30) << 334.5 << 57.0;
+        QTest::newRow("a second before midnight") << QTime(23, 59, 59) << 359.5 << 359.9;
+    }
+
+    void clockHandAngles()
+    {
+        QFETCH(QTime, time);
+        QFETCH(double, hour);
+        QFETCH(double, minute);
+        QCOMPARE(kairel::hourHandAngle(time), hour);
+        QCOMPARE(kairel::minuteHandAngle(time), minute);
+    }
+
+    // The little clock of the schedule window tells the clock's time, a second at most behind.
+    void scheduleWindowClockShowsTheTime()
+    {
+        fakes->clock.time = QTime(15, 0, 0);
+        form->mutlrksdkfflackdClick();
+        Form5* schedule = form->form5();
+        QVERIFY(schedule && schedule->Hands->isVisible());
+        QCOMPARE(schedule->Hands->geometry(), suite::twipsRect(places::Aa::Face));
+        const auto inked = [&](double degrees, double reach) {
+            QImage image(schedule->Hands->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            schedule->Hands->render(&image, {}, {}, QWidget::DrawChildren);
+            const double side = std::min(image.width(), image.height());
+            const double radians = qDegreesToRadians(degrees);
+            const QPoint at(int(image.width() / 2.0 + std::sin(radians) * side * reach),
+                            int(image.height() / 2.0 - std::cos(radians) * side * reach));
+            return qGray(image.pixel(at)) < 100;
+        };
+        // Three o'clock: the hour hand to the right, the minute hand up; nothing to the left or down.
+        QVERIFY(inked(90, 0.2) && inked(0, 0.33));
+        QVERIFY(!inked(270, 0.2) && !inked(180, 0.2));
+
+        fakes->clock.time = QTime(21, 30, 0);
+        schedule->Timer1Tick();
+        QCOMPARE(schedule->Hands->time(), QTime(21, 30, 0));
+        QVERIFY(inked(285, 0.2) && inked(180, 0.33));
+        QVERIFY(!inked(90, 0.2) && !inked(0, 0.33));
     }
 
     void scheduleWindowTakesItsPictureSize()
