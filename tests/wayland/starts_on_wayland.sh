@@ -26,6 +26,18 @@ if [ ! -S "$runtime/suite-test" ]; then
 fi
 export WAYLAND_DISPLAY=suite-test
 
+# Portavo shows its window only until the installation is finished; a build folder where a
+# developer finished it holds a flag file that makes Portavo start the clock and end at once.
+# Its first run is the one to see: a program folder of its own, the suite's files linked into it
+# but the flag file.
+first_run=$runtime/first-run
+mkdir "$first_run"
+for entry in "$suite"/*; do
+    [ "${entry##*/}" = 체크.txt ] || ln -s "$(realpath "$entry")" "$first_run/"
+done
+rm "$first_run/Portavo"
+cp "$suite/Portavo" "$first_run/Portavo"  # a copy: the program folder is where the program lies
+
 free=90
 while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
 
@@ -50,7 +62,9 @@ for display in "" ":$free"; do
     names=() started=() logs=()
     for program in Portavo Kairel Tavomi; do
         log=$runtime/$program$display.log
-        DISPLAY=$display WAYLAND_DEBUG=client "$suite/$program" >"$log" 2>&1 &
+        folder=$suite
+        [ "$program" = Portavo ] && folder=$first_run
+        DISPLAY=$display WAYLAND_DEBUG=client "$folder/$program" >"$log" 2>&1 &
         pids+=($!)
         names+=("$program") started+=($!) logs+=("$log")
     done
