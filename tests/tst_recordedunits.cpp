@@ -5,6 +5,7 @@
 #include "places/menu_places.h"
 #include "places/race_places.h"
 #include "places/war_places.h"
+#include "shared/core/screenwindow.h"
 #include "tavomi/acidrain/form1.h"
 #include "tavomi/drills/form3.h"
 #include "tavomi/drills/form4.h"
@@ -19,6 +20,7 @@
 #include "tests/drilltest.h"
 
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 using namespace suite;
@@ -357,6 +359,39 @@ private slots:
         }
         QTRY_COMPARE(recordsWindows(), 1);
         QVERIFY(fakes->dialogs.messages.empty());
+        // Over the menu, where the user looks, not in a corner of the screen.
+        const QPoint offCentre = menu->recordsWindow()->geometry().center() - menu->geometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 4 || !menu->screen()->availableGeometry().contains(
+                                                        menu->recordsWindow()->geometry()),
+                 qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+
+    void centredOverAnotherWindow_data()
+    {
+        QTest::addColumn<QRect>("over");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("room");
+        QTest::addColumn<QRect>("placed");
+        const QRect screen(0, 0, 1280, 1000);
+        const QSize records(900, 640);
+        QTest::newRow("room all round") << QRect(290, 310, 700, 400) << records << screen << QRect(190, 190, 900, 640);
+        QTest::newRow("menu near the top") << QRect(290, 0, 700, 400) << records << screen << QRect(190, 0, 900, 640);
+        QTest::newRow("menu at the right edge") << QRect(1000, 300, 280, 200) << records << screen
+                                                << QRect(380, 80, 900, 640);
+        QTest::newRow("larger than the room") << QRect(290, 310, 700, 400) << QSize(1400, 1100) << screen
+                                              << QRect(0, 0, 1400, 1100);
+        QTest::newRow("a screen to the left") << QRect(-1000, 300, 700, 400) << QSize(600, 300)
+                                              << QRect(-1280, 0, 1280, 1000) << QRect(-949, 350, 600, 300);
+        QTest::newRow("no room known") << QRect(10, 10, 100, 100) << QSize(300, 300) << QRect()
+                                       << QRect(-90, -90, 300, 300);
+    }
+    void centredOverAnotherWindow()
+    {
+        QFETCH(QRect, over);
+        QFETCH(QSize, size);
+        QFETCH(QRect, room);
+        QFETCH(QRect, placed);
+        QCOMPARE(suite::centredOver(over, size, room), placed);
     }
 
     // The window comes from a library of its own in the program folder: without it, the user is

@@ -389,6 +389,7 @@ void mumain::Label15Click()
         if (!window)
             return;
         window->setAttribute(Qt::WA_DeleteOnClose);
+        placeOver(*window, *this);
         recordsWindow_ = window;
     }
     recordsWindow_->show();
