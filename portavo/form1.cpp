@@ -7,6 +7,7 @@
 #include "portavo/form2.h"
 #include "shared/core/firstwindow.h"
 #include "shared/core/koreanui.h"
+#include "shared/core/outofsight.h"
 #include "shared/core/screenwindow.h"
 #include "shared/core/text/leadingnumber.h"
 #include "shared/core/text/programfolder.h"
@@ -111,6 +112,7 @@ Form1::Form1(Dialogs& dialogs, Programs& programs, TranslucentWindow::ScreenGrab
     auto* letter = new QLabel(this);
     letter->setGeometry(twipsRect(Places::Label1));
     letter->setTextFormat(Qt::PlainText);
+    keepOutOfSight(*letter);
     Label1.push_back(letter);
 
     Timer1 = new FormTimer(this, 10, true);
@@ -180,8 +182,10 @@ void Form1::makeKeyboardReachable()
     }
     // The dialogue line's boxes lie below the window's edge, out of sight: the keyboard does not
     // go there either.
-    for (QLineEdit* box : {Text1, Text2, Text3})
+    for (QLineEdit* box : {Text1, Text2, Text3}) {
         box->setFocusPolicy(Qt::NoFocus);
+        keepOutOfSight(*box);
+    }
     Text1->setAccessibleName(QStringLiteral("대사"));
     Text2->setAccessibleName(QStringLiteral("대사가 생겨날때의 속도"));
     Text3->setAccessibleName(QStringLiteral("대사가 사라질때의 속도"));
@@ -333,6 +337,7 @@ void Form1::순차Tick()
     letter->setGeometry(previous->geometry().translated(previous->width(), 0));
     letter->setTextFormat(Qt::PlainText);
     letter->setFont(Label1.front()->font());
+    keepOutOfSight(*letter);  // letter by letter, a screen reader would spell the line out
     setLetterGrey(letter, 0);
     letter->setText(dialogue_.letter(index));
     letter->show();

@@ -297,6 +297,33 @@ private slots:
         }
     }
 
+    // The dialogue line runs below the window's edge: a screen reader is told its boxes and
+    // letters are not showing (as hidden controls are), so it neither lists nor spells them out,
+    // while the controls the user sees stay showing.
+    void dialogueLineIsNotShownToAssistiveTechnology()
+    {
+        auto form = start();
+        QAccessible::setActive(true);
+        form->Timer1Tick();
+        form->순차Tick();
+        form->순차Tick();
+        QCOMPARE(form->Label1.size(), size_t(3));
+        const auto showing = [](QWidget* w) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            return iface && !iface->state().invisible && !iface->state().offscreen;
+        };
+        for (QWidget* unseen : std::initializer_list<QWidget*>{form->Text1, form->Text2, form->Text3,
+                                                                 form->Label1[0], form->Label1[1], form->Label1[2]}) {
+            QVERIFY2(!showing(unseen), qPrintable(unseen->objectName() + unseen->metaObject()->className()));
+            QVERIFY(!QAccessible::queryAccessibleInterface(unseen)->state().focusable);
+            QVERIFY(unseen->isVisible());  // the program still shows it, beyond the edge
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->Text1)->role(), QAccessible::EditableText);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->Label1[1])->role(), QAccessible::StaticText);
+        for (QWidget* seen : std::initializer_list<QWidget*>{form->Label2, form->Check1, form->Image2})
+            QVERIFY(showing(seen));
+    }
+
     // The notice's picture speaks to those who cannot see it; the press action of a row starts
     // its installer as a click does.
     void noticeReadsItsWordsAndRowsPressFromAssistiveTechnology()
