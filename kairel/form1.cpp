@@ -80,18 +80,21 @@ Form1::Form1(Services& services, const QSize& screenPixels, TranslucentWindow::S
     setPalette(back);
     setAutoFillBackground(true);
 
+    // The window is built at start but opened later, or never: its pictures are read when it is
+    // first shown.
     Image1 = new Picture(this, Places::Image1);
-    Image1->load(QStringLiteral("\\image\\kairel-main.bmp"));
+    Image1->loadWhenShown(QStringLiteral("\\image\\kairel-main.bmp"));
     // The clock redraws only the digits that change, over its own copy of the picture.
     Label1 = new GlyphLabel(this);
     Label1->setGeometry(twipsRect(Places::Label1));
     Label1->setFont(screenFont(QStringLiteral("바탕체"), 24));
-    Label1->setBackdrop(pictureUnder(Image1->pixmap(), Label1->geometry()));
+    connect(Image1, &Picture::loaded, this,
+            [this] { Label1->setBackdrop(pictureUnder(Image1->pixmap(), Label1->geometry())); });
     Label4 = new HotSpot(this, Places::Label4, Qt::PointingHandCursor);
     Label5 = new HotSpot(this, Places::Label5, Qt::PointingHandCursor);
     Label6 = new HotSpot(this, Places::Label6, Qt::ArrowCursor);
     Image2 = new Picture(this, Places::Image2);
-    Image2->load(QStringLiteral("\\image\\kairel-fold.bmp"));
+    Image2->loadWhenShown(QStringLiteral("\\image\\kairel-fold.bmp"));
     // Over the arrow where Label6 lies, shown with the folded picture: the arrow that unfolds.
     Label8 = new HotSpot(this, Places::Label6, Qt::ArrowCursor);
     Label2 = unitLabel(this, QStringLiteral("시"), Places::Label2);

@@ -29,7 +29,7 @@ Form3::Form3(AlarmSlots& alarms, Assistant& assistant, Owner& owner)
     setWindowTitle(QStringLiteral("알람설정"));
     setupScreenWindow(*this, Places::Window.width(), Places::Window.height());
     Image1 = new Picture(this, Places::Image1);
-    Image1->load(QStringLiteral("\\image\\kairel-list.bmp"));
+    Image1->loadWhenShown(QStringLiteral("\\image\\kairel-list.bmp"));  // shown when the list opens
     for (int i = 0; i < AlarmSlots::Count; ++i) {
         rowLabel[size_t(i)] = new HotSpot(this, RowHotSpots.at(size_t(i)), Qt::PointingHandCursor);
         connect(rowLabel[size_t(i)], &HotSpot::clicked, this, [this, i] { rowClick(i); });

@@ -212,6 +212,16 @@ private slots:
         QCOMPARE(form->homeTop, 620);
         QVERIFY(!form->isVisible());
         QVERIFY(form->form4() && form->form4()->isVisible());
+        // The main window and the list, not yet opened, hold no decoded picture.
+        QVERIFY(form->Image1->pixmap().isNull());
+        QVERIFY(form->form3()->Image1->pixmap().isNull());
+        // Opened, the window reads them, and the clock stands on its part of the picture.
+        showForm();
+        QVERIFY(!form->Image1->pixmap().isNull());
+        const QImage picture = form->Image1->pixmap().toImage();
+        const QImage clock = form->Label1->grab().toImage();
+        for (const QPoint corner : {QPoint(1, 1), QPoint(clock.width() - 2, clock.height() - 2)})
+            QCOMPARE(QColor(clock.pixel(corner)), QColor(picture.pixel(form->Label1->pos() + corner)));
         QCOMPARE(fakes->sound.logOf(QStringLiteral("midend")),
                  (QStringList{"file:" + dataPath(QStringLiteral("\\End.wav")), "open"}));
         QVERIFY(fakes->sound.logOf(QStringLiteral("midcall")).isEmpty());

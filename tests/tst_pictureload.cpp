@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QSignalSpy>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -420,6 +421,32 @@ private slots:
         third.load(path);
         QVERIFY(third.pixmap().cacheKey() != second.pixmap().cacheKey());
         QVERIFY(samePixels(third.pixmap().toImage(), shown));
+    }
+
+    // Read when first shown: nothing decoded while its window stays hidden, the picture (the
+    // file as it is then) once the window shows, and loaded() once; shown already, at once.
+    void pictureReadWhenFirstShown()
+    {
+        put(QStringLiteral("mumain.bmp"), shipped(QStringLiteral("mumain.bmp")));
+        QWidget window;
+        auto* picture = new Picture(&window);
+        QSignalSpy loaded(picture, &Picture::loaded);
+        picture->loadWhenShown(QStringLiteral("\\image\\mumain.bmp"));
+        QVERIFY(picture->pixmap().isNull());
+        QCOMPARE(picture->loadedPath(), QStringLiteral("\\image\\mumain.bmp"));
+        const QImage own = replacement(QImage::Format_RGB32, 41, 17);
+        put(QStringLiteral("mumain.bmp"), bmpOf(own));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(loaded.count(), 1);
+        QVERIFY(samePixels(picture->pixmap().toImage(), own));
+        window.hide();
+        window.show();
+        QCOMPARE(loaded.count(), 1);  // not read again
+
+        picture->loadWhenShown(QStringLiteral("\\image\\mumain.bmp"));  // visible: read now
+        QCOMPARE(loaded.count(), 2);
+        QVERIFY(!picture->pixmap().isNull());
     }
 };
 

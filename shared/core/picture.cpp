@@ -58,11 +58,30 @@ Picture::~Picture()
 void Picture::load(const QString& relativePath)
 {
     loaded_ = relativePath;
+    pending_ = false;
     // At the ratio of the screen the control is on: sharp at 150 % and 200 %.
     const qreal ratio = devicePixelRatioF();
     const QString key = cacheKey(relativePath, ratio);
     cacheKeys_.insert(key);
     setPixmap(cachedPicture(key, relativePath, ratio));  // null for a picture the suite lacks
+    emit loaded();
+}
+
+void Picture::loadWhenShown(const QString& relativePath)
+{
+    if (isVisible()) {
+        load(relativePath);
+        return;
+    }
+    loaded_ = relativePath;
+    pending_ = true;
+}
+
+void Picture::showEvent(QShowEvent* event)
+{
+    if (pending_)
+        load(loaded_);
+    QLabel::showEvent(event);
 }
 
 void Picture::mouseMoveEvent(QMouseEvent* event)

@@ -14,16 +14,22 @@ public:
     explicit Picture(QWidget* parent, const QRect& twips = {});
     ~Picture() override;
     void load(const QString& relativePath);  // e.g. "\image\t-a-2.bmp"
+    // The same, read when the control is first shown: a window made at start and opened later
+    // (or never) holds no decoded picture until then. loaded() tells when it is there.
+    void loadWhenShown(const QString& relativePath);
     QString loadedPath() const { return loaded_; }
 
 signals:
     void mouseMoved();
+    void loaded();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QString loaded_;
+    bool pending_ = false;  // loaded_ is still to be read
     QSet<QString> cacheKeys_;  // every picture loaded here, highlights swapped in and out included
 };
 
