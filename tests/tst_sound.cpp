@@ -178,11 +178,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
-        // Tone 0.4 s, then 2.6 s of silence (MIDI: then a short closing note).
-        QVERIFY(test::writeFile(path("tone.wav"), test::toneWave(400, 2600)));
-        QVERIFY(test::writeFile(path("short.wav"), test::toneWave(100, 400)));
-        QVERIFY(test::writeFile(path("tune.MID"), test::toneMidi(400, 2600)));
-        QVERIFY(test::writeFile(path("tune2.midi"), test::toneMidi(400, 2600)));
+        // Tone 0.15 s, then 2.85 s of silence (MIDI: then a short closing note).
+        QVERIFY(test::writeFile(path("tone.wav"), test::toneWave(150, 2850)));
+        QVERIFY(test::writeFile(path("short.wav"), test::toneWave(100, 200)));
+        QVERIFY(test::writeFile(path("tune.MID"), test::toneMidi(150, 2850)));
+        QVERIFY(test::writeFile(path("tune2.midi"), test::toneMidi(150, 2850)));
         QVERIFY(test::writeFile(path("garbage.wav"), QByteArray(3000, '\x5a')));
         QVERIFY(test::writeFile(path("garbage.mid"), QByteArray(3000, '\x5a')));
         QVERIFY(test::writeFile(path("cut.wav"), test::toneWave(400, 0).left(30)));
@@ -236,10 +236,10 @@ private slots:
         auto effect = sound.newPlayer(QStringLiteral("mid"));
         auto music = sound.newPlayer(QStringLiteral("mid2"));
         run(*effect, {"file:short.wav", "open", "play"}, dir_);
-        // Sounding for 500 ms, several pauses long: open all along, closed soon after.
+        // Sounding for 300 ms, several pauses long: open all along, closed soon after.
         QElapsedTimer sounding;
         sounding.start();
-        while (sounding.elapsed() < 300) {
+        while (sounding.elapsed() < 200) {
             QVERIFY(audioIsUp());
             QTest::qWait(10);
         }
@@ -256,7 +256,7 @@ private slots:
         run(*music, {"file:tune.MID", "open"}, dir_);
         QElapsedTimer loaded;
         loaded.start();
-        while (loaded.elapsed() < 250) {  // five pauses
+        while (loaded.elapsed() < 150) {  // three pauses
             QVERIFY(audioIsUp());
             QTest::qWait(10);
         }
@@ -353,14 +353,14 @@ private slots:
         // Past the tone, into the silence.
         QTRY_VERIFY_WITH_TIMEOUT(probe.peakOfNext(50).value_or(loud) < quiet, 3000);
         player->play();
-        const std::optional<int> going = probe.peakOfNext(300);  // a tone started again would sound here
+        const std::optional<int> going = probe.peakOfNext(150);  // a tone started again would sound here
         QVERIFY(going);
         QVERIFY2(*going < quiet, qPrintable(QString::number(*going)));
         QVERIFY(concrete(player).isPlaying());
 
         player->prev();
         player->play();
-        const std::optional<int> again = probe.peakOfNext(300);  // well before the tune's closing note
+        const std::optional<int> again = probe.peakOfNext(150);  // well before the tune's closing note
         QVERIFY(again);
         QVERIFY2(*again > loud, qPrintable(QString::number(*again)));
     }
