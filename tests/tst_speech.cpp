@@ -175,8 +175,9 @@ private slots:
         EspeakSpeech speech(sound);
         QVERIFY(sound.mixer()->get());  // the device open, so the probe sees every block of the voice
         SpeechProbe probe(speech);
-        const int ms = speech.say(kKorean, 1042);
-        QVERIFY(aboutTheSame(ms, synthesize(kKorean, 1042).ms()));
+        const QString text = QStringLiteral("실행합니다.");
+        const int ms = speech.say(text, 1042);
+        QVERIFY(aboutTheSame(ms, synthesize(text, 1042).ms()));
         QVERIFY(speech.isSpeaking());
         QCOMPARE(Mix_Playing(-1), 1);
         probe.arm();
