@@ -57,16 +57,18 @@ TrackResult renderTrack(int track)
     TrackResult result;
     result.track = track;
     result.recorded = !recording.isEmpty();
-    // A little past the period: the whole track, whatever its own length.
-    const std::optional<MusicLevel> level = measureMusic(result.recorded ? recording : midi, music.periodSeconds * 1.2);
+    // A little past the period: the whole track, whatever its own length; and of a recording,
+    // its start as it came out, to set against the synthesis.
+    Rendering recordedStart;
+    const std::optional<MusicLevel> level = measureMusic(result.recorded ? recording : midi, music.periodSeconds * 1.2,
+                                                         result.recorded ? &recordedStart : nullptr, comparedSeconds);
     result.played = level.has_value();
     result.level = level.value_or(MusicLevel{});
     if (result.recorded) {
         const std::optional<Rendering> synthesised = renderMusic(midi, comparedSeconds);
-        const std::optional<Rendering> recorded = renderMusic(recording, comparedSeconds);
-        result.compared = synthesised && recorded;
+        result.compared = synthesised && result.played;
         if (result.compared)
-            result.likeness = compareRenderings(*synthesised, *recorded);
+            result.likeness = compareRenderings(*synthesised, recordedStart);
     }
     return result;
 }
