@@ -60,6 +60,18 @@ public:
         return peak();
     }
 
+    // Whether, listening window after window of `ms`, one is heard quieter than `level` within
+    // `timeoutMs`.
+    bool quietWindowWithin(int ms, int level, int timeoutMs)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        do {
+            if (peakOfNext(ms).value_or(level) < level)
+                return true;
+        } while (!deadline.hasExpired());
+        return false;
+    }
+
 private:
     static void listen(void* self, Uint8* stream, int bytes)
     {
@@ -351,7 +363,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(probe.peak() > loud, 5000);
 
         // Past the tone, into the silence.
-        QTRY_VERIFY_WITH_TIMEOUT(probe.peakOfNext(50).value_or(loud) < quiet, 3000);
+        QVERIFY(probe.quietWindowWithin(50, quiet, 3000));
         player->play();
         const std::optional<int> going = probe.peakOfNext(150);  // a tone started again would sound here
         QVERIFY(going);
