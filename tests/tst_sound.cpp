@@ -173,6 +173,24 @@ class TestSound : public QObject {
 
     QTemporaryDir dir_;
 
+    // The rows that try the players' ways with files play through a device kept open from one
+    // row to the next: each close costs SDL's audio thread its drain (three blocks, some 70 ms),
+    // and there are dozens of rows. Held by a sound of its own that plays nothing, so each row's
+    // own sound and players open and release it as before, and anything a row leaves sounding
+    // would count in the next one's checks. The functions about the device's own opening and
+    // closing, and those that want it closed, run without it.
+    std::unique_ptr<SdlSound> keptOpen_;
+
+    static bool sharesTheDevice(const char* function)
+    {
+        static const QList<QByteArray> sharing{
+            "usagePatterns", "waveAndMusicSoundTogether", "playsTheRecordingMadeFromItsBytes",
+            "openingAnotherFileClosesTheFirst", "badWavesLeaveNoFileOpen",
+            "waveClaimingMoreThanItHoldsLoadsWhatItHolds", "midiCheckWantsEveryChunkWhole",
+            "badFilesStaySilent", "closingKeepsAnotherPlayersMusic"};
+        return sharing.contains(QByteArray(function));
+    }
+
     QString path(const QString& name) const { return dir_.filePath(name); }
 
     // "file:NAME" names a fixture, the other steps are the forms' command strings.
@@ -201,6 +219,22 @@ private slots:
         QVERIFY(test::writeFile(path("cut.mid"), test::toneMidi(400, 0).left(20)));
         QVERIFY(test::writeFile(path("empty.wav"), QByteArray()));
     }
+
+    void init()
+    {
+        if (!sharesTheDevice(QTest::currentTestFunction())) {
+            keptOpen_.reset();
+            QVERIFY(!audioIsUp());
+            return;
+        }
+        if (!keptOpen_)
+            keptOpen_ = std::make_unique<SdlSound>();
+        QVERIFY(keptOpen_->mixer()->get());  // open, and not closing for silence meanwhile
+        QCOMPARE(Mix_Playing(-1), 0);
+        QVERIFY(!Mix_PlayingMusic());
+    }
+
+    void cleanupTestCase() { keptOpen_.reset(); }
 
     // Runs first, before anything opened the device in this process.
     void withoutDeviceEverythingIsSilent()
