@@ -5,6 +5,7 @@
 // the track synthesised live (SDL_mixer, FluidSynth and the music gain), which plays wherever
 // a recording is missing.
 #include "shared/core/text/programfolder.h"
+#include "shared/services/audio/mixerdevice.h"
 #include "shared/services/audio/renderedmusic.h"
 #include "tavomi/menu/backgroundmusic.h"
 #include "tools/musiclevel/musiclevel.h"
@@ -95,6 +96,8 @@ std::array<std::optional<TrackResult>, 8> renderAll(int workers)
         const pid_t child = fork();
         if (child == 0) {
             ::close(results[0]);
+            // One device for all the worker's tracks: each close would wait out SDL's drain.
+            const std::shared_ptr<MixerDevice> device = MixerDevice::open();
             int track = 0;
             while (read(jobs[0], &track, sizeof track) == sizeof track) {
                 const Result result = renderTrack(track);
