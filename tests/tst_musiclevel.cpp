@@ -5,6 +5,7 @@
 // the track synthesised live (SDL_mixer, FluidSynth and the music gain), which plays wherever
 // a recording is missing.
 #include "shared/core/text/programfolder.h"
+#include "shared/services/audio/mixerdevice.h"
 #include "shared/services/audio/renderedmusic.h"
 #include "tavomi/menu/backgroundmusic.h"
 #include "tools/musiclevel/musiclevel.h"
@@ -57,16 +58,18 @@ TrackResult renderTrack(int track)
     TrackResult result;
     result.track = track;
     result.recorded = !recording.isEmpty();
-    // A little past the period: the whole track, whatever its own length.
-    const std::optional<MusicLevel> level = measureMusic(result.recorded ? recording : midi, music.periodSeconds * 1.2);
+    // A little past the period: the whole track, whatever its own length; and of a recording,
+    // its start as it came out, to set against the synthesis.
+    Rendering recordedStart;
+    const std::optional<MusicLevel> level = measureMusic(result.recorded ? recording : midi, music.periodSeconds * 1.2,
+                                                         result.recorded ? &recordedStart : nullptr, comparedSeconds);
     result.played = level.has_value();
     result.level = level.value_or(MusicLevel{});
     if (result.recorded) {
         const std::optional<Rendering> synthesised = renderMusic(midi, comparedSeconds);
-        const std::optional<Rendering> recorded = renderMusic(recording, comparedSeconds);
-        result.compared = synthesised && recorded;
+        result.compared = synthesised && result.played;
         if (result.compared)
-            result.likeness = compareRenderings(*synthesised, *recorded);
+            result.likeness = compareRenderings(*synthesised, recordedStart);
     }
     return result;
 }
@@ -93,6 +96,8 @@ std::array<std::optional<TrackResult>, 8> renderAll(int workers)
         const pid_t child = fork();
         if (child == 0) {
             ::close(results[0]);
+            // One device for all the worker's tracks: each close would wait out SDL's drain.
+            const std::shared_ptr<MixerDevice> device = MixerDevice::open();
             int track = 0;
             while (read(jobs[0], &track, sizeof track) == sizeof track) {
                 const Result result = renderTrack(track);

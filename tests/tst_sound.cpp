@@ -60,6 +60,18 @@ public:
         return peak();
     }
 
+    // Whether, listening window after window of `ms`, one is heard quieter than `level` within
+    // `timeoutMs`.
+    bool quietWindowWithin(int ms, int level, int timeoutMs)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        do {
+            if (peakOfNext(ms).value_or(level) < level)
+                return true;
+        } while (!deadline.hasExpired());
+        return false;
+    }
+
 private:
     static void listen(void* self, Uint8* stream, int bytes)
     {
@@ -161,6 +173,24 @@ class TestSound : public QObject {
 
     QTemporaryDir dir_;
 
+    // The rows that try the players' ways with files play through a device kept open from one
+    // row to the next: each close costs SDL's audio thread its drain (three blocks, some 70 ms),
+    // and there are dozens of rows. Held by a sound of its own that plays nothing, so each row's
+    // own sound and players open and release it as before, and anything a row leaves sounding
+    // would count in the next one's checks. The functions about the device's own opening and
+    // closing, and those that want it closed, run without it.
+    std::unique_ptr<SdlSound> keptOpen_;
+
+    static bool sharesTheDevice(const char* function)
+    {
+        static const QList<QByteArray> sharing{
+            "usagePatterns", "waveAndMusicSoundTogether", "playsTheRecordingMadeFromItsBytes",
+            "openingAnotherFileClosesTheFirst", "badWavesLeaveNoFileOpen",
+            "waveClaimingMoreThanItHoldsLoadsWhatItHolds", "midiCheckWantsEveryChunkWhole",
+            "badFilesStaySilent", "closingKeepsAnotherPlayersMusic"};
+        return sharing.contains(QByteArray(function));
+    }
+
     QString path(const QString& name) const { return dir_.filePath(name); }
 
     // "file:NAME" names a fixture, the other steps are the forms' command strings.
@@ -178,17 +208,33 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
-        // Tone 0.4 s, then 2.6 s of silence (MIDI: then a short closing note).
-        QVERIFY(test::writeFile(path("tone.wav"), test::toneWave(400, 2600)));
-        QVERIFY(test::writeFile(path("short.wav"), test::toneWave(100, 400)));
-        QVERIFY(test::writeFile(path("tune.MID"), test::toneMidi(400, 2600)));
-        QVERIFY(test::writeFile(path("tune2.midi"), test::toneMidi(400, 2600)));
+        // Tone 0.15 s, then 2.85 s of silence (MIDI: then a short closing note).
+        QVERIFY(test::writeFile(path("tone.wav"), test::toneWave(150, 2850)));
+        QVERIFY(test::writeFile(path("short.wav"), test::toneWave(100, 200)));
+        QVERIFY(test::writeFile(path("tune.MID"), test::toneMidi(150, 2850)));
+        QVERIFY(test::writeFile(path("tune2.midi"), test::toneMidi(150, 2850)));
         QVERIFY(test::writeFile(path("garbage.wav"), QByteArray(3000, '\x5a')));
         QVERIFY(test::writeFile(path("garbage.mid"), QByteArray(3000, '\x5a')));
         QVERIFY(test::writeFile(path("cut.wav"), test::toneWave(400, 0).left(30)));
         QVERIFY(test::writeFile(path("cut.mid"), test::toneMidi(400, 0).left(20)));
         QVERIFY(test::writeFile(path("empty.wav"), QByteArray()));
     }
+
+    void init()
+    {
+        if (!sharesTheDevice(QTest::currentTestFunction())) {
+            keptOpen_.reset();
+            QVERIFY(!audioIsUp());
+            return;
+        }
+        if (!keptOpen_)
+            keptOpen_ = std::make_unique<SdlSound>();
+        QVERIFY(keptOpen_->mixer()->get());  // open, and not closing for silence meanwhile
+        QCOMPARE(Mix_Playing(-1), 0);
+        QVERIFY(!Mix_PlayingMusic());
+    }
+
+    void cleanupTestCase() { keptOpen_.reset(); }
 
     // Runs first, before anything opened the device in this process.
     void withoutDeviceEverythingIsSilent()
@@ -236,10 +282,10 @@ private slots:
         auto effect = sound.newPlayer(QStringLiteral("mid"));
         auto music = sound.newPlayer(QStringLiteral("mid2"));
         run(*effect, {"file:short.wav", "open", "play"}, dir_);
-        // Sounding for 500 ms, several pauses long: open all along, closed soon after.
+        // Sounding for 300 ms, several pauses long: open all along, closed soon after.
         QElapsedTimer sounding;
         sounding.start();
-        while (sounding.elapsed() < 300) {
+        while (sounding.elapsed() < 200) {
             QVERIFY(audioIsUp());
             QTest::qWait(10);
         }
@@ -256,7 +302,7 @@ private slots:
         run(*music, {"file:tune.MID", "open"}, dir_);
         QElapsedTimer loaded;
         loaded.start();
-        while (loaded.elapsed() < 250) {  // five pauses
+        while (loaded.elapsed() < 150) {  // three pauses
             QVERIFY(audioIsUp());
             QTest::qWait(10);
         }
@@ -351,16 +397,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(probe.peak() > loud, 5000);
 
         // Past the tone, into the silence.
-        QTRY_VERIFY_WITH_TIMEOUT(probe.peakOfNext(50).value_or(loud) < quiet, 3000);
+        QVERIFY(probe.quietWindowWithin(50, quiet, 3000));
         player->play();
-        const std::optional<int> going = probe.peakOfNext(300);  // a tone started again would sound here
+        const std::optional<int> going = probe.peakOfNext(150);  // a tone started again would sound here
         QVERIFY(going);
         QVERIFY2(*going < quiet, qPrintable(QString::number(*going)));
         QVERIFY(concrete(player).isPlaying());
 
         player->prev();
         player->play();
-        const std::optional<int> again = probe.peakOfNext(300);  // well before the tune's closing note
+        const std::optional<int> again = probe.peakOfNext(150);  // well before the tune's closing note
         QVERIFY(again);
         QVERIFY2(*again > loud, qPrintable(QString::number(*again)));
     }

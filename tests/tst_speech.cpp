@@ -1,17 +1,18 @@
 // The character's voice: espeak-ng synthesis in Korean and English, say() playing it through
 // the sound layer's mixer for as long as it reports, hush(), and no device.
 #include "shared/services/audio/espeakspeech.h"
+#include "shared/services/audio/mixerdevice.h"
 #include "shared/services/audio/sdlsound.h"
 #include "shared/services/audio/speechsynth.h"
 #include "tests/fixtures/audio/audiofixtures.h"
 
 #include <SDL_mixer.h>
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 using namespace suite;
@@ -46,6 +47,50 @@ int peakOf(const std::vector<int16_t>& samples)
         peak = std::max(peak, std::abs(int(v)));
     return peak;
 }
+
+// How long, in the device's own time, the voice sounds: the blocks the mixer puts out from the
+// one it starts in to the one it ends in, counted whole, so a busy machine that is late to mix
+// them changes nothing. Once armed (after say(), which changes the speech), each block asks the
+// speech itself whether it still speaks; before that, whether the mixer plays anything.
+class SpeechProbe {
+public:
+    explicit SpeechProbe(const EspeakSpeech& speech) : speech_(speech)
+    {
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&frequency, &format, &channels);
+        bytesPerMs_ = std::max(1, frequency * channels * int(SDL_AUDIO_BITSIZE(format) / 8) / 1000);
+        Mix_SetPostMix(&SpeechProbe::listen, this);
+    }
+    ~SpeechProbe() { Mix_SetPostMix(nullptr, nullptr); }
+    SpeechProbe(const SpeechProbe&) = delete;
+    SpeechProbe& operator=(const SpeechProbe&) = delete;
+
+    void arm() { armed_ = true; }
+    bool heardTheEnd() const { return ended_; }
+    int speakingMs() const { return int(speakingBytes_ / bytesPerMs_); }
+
+private:
+    // On the audio thread, with the device locked: a channel neither starts nor ends meanwhile,
+    // and the speech finds its voice stopped only after the block it stopped in came here.
+    static void listen(void* self, Uint8*, int bytes)
+    {
+        auto* probe = static_cast<SpeechProbe*>(self);
+        if (probe->ended_)
+            return;
+        const bool speaking = probe->armed_ ? probe->speech_.isSpeaking() : Mix_Playing(-1) > 0;
+        if (speaking || probe->speakingBytes_ > 0)
+            probe->speakingBytes_ += bytes;
+        if (!speaking && probe->speakingBytes_ > 0)
+            probe->ended_ = true;
+    }
+
+    const EspeakSpeech& speech_;
+    long long bytesPerMs_ = 1;
+    std::atomic<bool> armed_{false};
+    std::atomic<long long> speakingBytes_{0};
+    std::atomic<bool> ended_{false};
+};
 
 }  // namespace
 
@@ -148,18 +193,21 @@ private slots:
     {
         SdlSound sound;
         EspeakSpeech speech(sound);
-        QElapsedTimer clock;
-        clock.start();
-        const int ms = speech.say(kKorean, 1042);
-        QVERIFY(aboutTheSame(ms, synthesize(kKorean, 1042).ms()));
+        QVERIFY(sound.mixer()->get());  // the device open, so the probe sees every block of the voice
+        SpeechProbe probe(speech);
+        const QString text = QStringLiteral("실행합니다.");
+        const int ms = speech.say(text, 1042);
+        QVERIFY(aboutTheSame(ms, synthesize(text, 1042).ms()));
         QVERIFY(speech.isSpeaking());
         QCOMPARE(Mix_Playing(-1), 1);
+        probe.arm();
 
-        // Played at the device's rate: neither cut short nor drawn out.
-        QTest::qWait(ms * 3 / 4 - int(clock.elapsed()));
-        QVERIFY(speech.isSpeaking());
-        QTRY_VERIFY_WITH_TIMEOUT(!speech.isSpeaking(), ms);
-        QVERIFY(clock.elapsed() < ms * 3 / 2);
+        // Played at the device's rate: neither cut short nor drawn out. Counted in the device's
+        // own time, the blocks it mixed, so a busy machine that is late to mix them changes nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(!speech.isSpeaking(), 10 * ms);
+        QTRY_VERIFY_WITH_TIMEOUT(probe.heardTheEnd(), 5000);
+        QVERIFY2(aboutTheSame(probe.speakingMs(), ms),
+                 qPrintable(QStringLiteral("%1 ms spoken of %2").arg(probe.speakingMs()).arg(ms)));
         QTRY_VERIFY_WITH_TIMEOUT(!speech.holdsSamples(), 2000);  // the samples go once it has sounded
     }
 

@@ -132,26 +132,35 @@ private:
 
 constexpr std::array<double, 9> bandCentres{63, 125, 250, 500, 1000, 2000, 4000, 8000, 16000};
 
-// Each band's RMS in dBFS over the first `frames` frames.
+// Each band's RMS in dBFS over the first `frames` frames. The bands' filters run side by side
+// over one pass of the frames: each is a chain of dependent steps, and interleaved they keep
+// the processor busy while each waits on its own last result.
 std::array<double, bandCentres.size()> bandLevels(const Rendering& r, size_t frames)
 {
     std::array<double, bandCentres.size()> levels{};
+    std::vector<BandPass> filters;
+    std::vector<size_t> bands;
     for (size_t b = 0; b < bandCentres.size(); ++b) {
         if (bandCentres[b] * 2.2 > r.frequency) {
             levels[b] = -200;
             continue;
         }
-        BandPass filter(bandCentres[b], r.frequency);
-        double squares = 0;
-        for (size_t f = 0; f < frames; ++f) {
-            double mean = 0;
-            for (int c = 0; c < r.channels; ++c)
-                mean += r.samples[f * size_t(r.channels) + size_t(c)];
-            const double y = filter(mean / r.channels);
-            squares += y * y;
-        }
-        levels[b] = frames ? dbfs(std::sqrt(squares / double(frames))) : -200;
+        filters.emplace_back(bandCentres[b], r.frequency);
+        bands.push_back(b);
     }
+    std::vector<double> squares(filters.size(), 0.0);
+    for (size_t f = 0; f < frames; ++f) {
+        double mean = 0;
+        for (int c = 0; c < r.channels; ++c)
+            mean += r.samples[f * size_t(r.channels) + size_t(c)];
+        const double x = mean / r.channels;
+        for (size_t i = 0; i < filters.size(); ++i) {
+            const double y = filters[i](x);
+            squares[i] += y * y;
+        }
+    }
+    for (size_t i = 0; i < bands.size(); ++i)
+        levels[bands[i]] = frames ? dbfs(std::sqrt(squares[i] / double(frames))) : -200;
     return levels;
 }
 
@@ -196,12 +205,22 @@ bool playThroughMixer(const QString& path, const MixSink& sink)
     return true;
 }
 
-std::optional<MusicLevel> measureMusic(const QString& path, double maxSeconds)
+std::optional<MusicLevel> measureMusic(const QString& path, double maxSeconds, Rendering* start, double startSeconds)
 {
     std::optional<Meter> meter;
+    size_t startLimit = 0;
     const bool played = playThroughMixer(path, [&](const Sint16* samples, int count, int frequency, int channels) {
-        if (!meter)
+        if (!meter) {
             meter.emplace(frequency, channels, std::llround(maxSeconds * frequency));
+            if (start) {
+                *start = Rendering{frequency, channels, {}};
+                startLimit = size_t(std::llround(std::min(startSeconds, maxSeconds) * frequency)) * size_t(channels);
+            }
+        }
+        if (start && start->samples.size() < startLimit) {
+            const size_t take = std::min(size_t(count), startLimit - start->samples.size());
+            start->samples.insert(start->samples.end(), samples, samples + take);
+        }
         return meter->add(samples, count);
     });
     if (!played)

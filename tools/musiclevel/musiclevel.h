@@ -40,8 +40,10 @@ void renderAudioOffline();
 using MixSink = std::function<bool(const Sint16* samples, int count, int frequency, int channels)>;
 bool playThroughMixer(const QString& path, const MixSink& sink);
 
-// What leaves the mixer, for at most maxSeconds.
-std::optional<MusicLevel> measureMusic(const QString& path, double maxSeconds);
+// What leaves the mixer, for at most maxSeconds; and, given `start`, the first startSeconds of
+// it, as renderMusic() would render them, from the same one pass.
+std::optional<MusicLevel> measureMusic(const QString& path, double maxSeconds, Rendering* start = nullptr,
+                                       double startSeconds = 0);
 std::optional<Rendering> renderMusic(const QString& path, double maxSeconds);
 
 // How alike two renderings of a track sound: the loudness of each over their common length, and
