@@ -55,61 +55,62 @@ started_up() {
 alive() { kill -0 "$1" 2>/dev/null; }
 failed=0
 
-# One DISPLAY at a time, the three programs side by side, as they run together in a session (no
-# program twice at once). The client library's own trace (WAYLAND_DEBUG) tells when a program
-# hands the compositor its first drawn window.
+# The three programs side by side, as they run together in a session, once with no DISPLAY and
+# once with one naming no X server: the two sets at the same time, each program a process of its
+# own that shares nothing with its twin but the compositor. The client library's own trace
+# (WAYLAND_DEBUG) tells when a program hands the compositor its first drawn window.
+names=() started=() logs=() displays=()
 for display in "" ":$free"; do
-    names=() started=() logs=()
     for program in Portavo Kairel Tavomi; do
         log=$runtime/$program$display.log
         folder=$suite
         [ "$program" = Portavo ] && folder=$first_run
         DISPLAY=$display WAYLAND_DEBUG=client "$folder/$program" >"$log" 2>&1 &
         pids+=($!)
-        names+=("$program") started+=($!) logs+=("$log")
+        names+=("$program") started+=($!) logs+=("$log") displays+=("$display")
     done
+done
 
-    # Until every program is past its start (Tavomi's splash, 2.5 s, and the menu it hands over
-    # to drawn) or has ended, for 30 s at most; however long a busy machine takes to get there.
-    seen=()
-    deadline=$((SECONDS + 30))
-    while [ $SECONDS -lt $deadline ]; do
-        waiting=0
-        for i in "${!started[@]}"; do
-            [ -n "${seen[$i]:-}" ] && continue
-            if started_up "${names[$i]}" "${logs[$i]}" || ! alive "${started[$i]}"; then seen[$i]=1; else waiting=1; fi
-        done
-        [ $waiting = 0 ] && break
-        sleep 0.05
-    done
-    # And still running a second later, with the windows they showed.
-    sleep 1
-
+# Until every program is past its start (Tavomi's splash, 2.5 s, and the menu it hands over
+# to drawn) or has ended, for 30 s at most; however long a busy machine takes to get there.
+seen=()
+deadline=$((SECONDS + 30))
+while [ $SECONDS -lt $deadline ]; do
+    waiting=0
     for i in "${!started[@]}"; do
-        program=${names[$i]} log=${logs[$i]} pid=${started[$i]}
-        problems=()
-        if alive "$pid"; then
-            kill "$pid"
-        else
-            wait "$pid" && status=0 || status=$?
-            problems+=("ended with status $status")
-        fi
-        drawn "$log" || problems+=("showed no window within 30 s")
-        drawn "$log" && ! started_up "$program" "$log" && problems+=("drew no main menu within 30 s")
-        said=$(grep -c "Wayland로 바로 실행합니다" "$log" || true)
-        [ "$said" = 1 ] || problems+=("said the Wayland note $said times")
-        if grep -Eiq "could not (load|connect)|cannot open display|Segmentation" "$log"; then
-            problems+=("complained")
-        fi
-        wait "$pid" 2>/dev/null || true
-        if [ ${#problems[@]} -eq 0 ]; then
-            echo "$program (DISPLAY=$display): started on Wayland, showed its window and kept running"
-        else
-            (IFS=,; echo "$program (DISPLAY=$display) on Wayland: ${problems[*]}:")
-            grep -v '^\[' "$log" || true  # its own words, without the protocol trace
-            { grep -E '^\[.*\.error\(' "$log" || true; } | tail -3  # and a protocol error, if any
-            failed=1
-        fi
+        [ -n "${seen[$i]:-}" ] && continue
+        if started_up "${names[$i]}" "${logs[$i]}" || ! alive "${started[$i]}"; then seen[$i]=1; else waiting=1; fi
     done
+    [ $waiting = 0 ] && break
+    sleep 0.05
+done
+# And still running a second later, with the windows they showed.
+sleep 1
+
+for i in "${!started[@]}"; do
+    program=${names[$i]} log=${logs[$i]} pid=${started[$i]} display=${displays[$i]}
+    problems=()
+    if alive "$pid"; then
+        kill "$pid"
+    else
+        wait "$pid" && status=0 || status=$?
+        problems+=("ended with status $status")
+    fi
+    drawn "$log" || problems+=("showed no window within 30 s")
+    drawn "$log" && ! started_up "$program" "$log" && problems+=("drew no main menu within 30 s")
+    said=$(grep -c "Wayland로 바로 실행합니다" "$log" || true)
+    [ "$said" = 1 ] || problems+=("said the Wayland note $said times")
+    if grep -Eiq "could not (load|connect)|cannot open display|Segmentation" "$log"; then
+        problems+=("complained")
+    fi
+    wait "$pid" 2>/dev/null || true
+    if [ ${#problems[@]} -eq 0 ]; then
+        echo "$program (DISPLAY=$display): started on Wayland, showed its window and kept running"
+    else
+        (IFS=,; echo "$program (DISPLAY=$display) on Wayland: ${problems[*]}:")
+        grep -v '^\[' "$log" || true  # its own words, without the protocol trace
+        { grep -E '^\[.*\.error\(' "$log" || true; } | tail -3  # and a protocol error, if any
+        failed=1
+    fi
 done
 exit $failed
