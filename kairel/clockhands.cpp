@@ -25,11 +25,12 @@ ClockHands::ClockHands(QWidget* parent) : QWidget(parent)
 
 void ClockHands::setTime(const QTime& time)
 {
-    // A new picture only when a hand moves: the minute hand turns by a tenth of a degree a second.
-    if (time.hour() == time_.hour() && time.minute() == time_.minute() && time.second() == time_.second()
-        && time_.isValid())
+    // A new picture only when a hand moves: the minute hand turns by a tenth of a degree a second,
+    // and nothing finer than the second moves it.
+    const QTime second(time.hour(), time.minute(), time.second());
+    if (second == time_)
         return;
-    time_ = time;
+    time_ = second;
     update();
 }
 

@@ -14,8 +14,8 @@ class AlarmSlots;
 
 // The schedule window "시간알림창": the ten alarm slots listed over the translucent picture
 // "\image\aa.bmp", refreshed every second, with the hands of the picture's clock showing the time.
-// It does not follow the mouse. Closed from the window
-// manager or with Escape it unloads, and the menu builds it anew.
+// It does not follow the mouse. Closed from the window manager or with Escape it unloads, and the
+// menu builds it anew.
 class Form5 : public TranslucentWindow {
     Q_OBJECT
 public:
